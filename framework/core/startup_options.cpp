@@ -1,0 +1,127 @@
+#include "fw/startup_options.h"
+
+#include <algorithm>
+#include <array>
+
+namespace fw {
+
+namespace {
+
+struct ToolkitOption
+{
+    std::string_view name;
+    bool takesValue;
+};
+
+// The toolkit's standard options a user may give any program built on it.
+constexpr std::array toolkitOptions{
+    ToolkitOption{"display", true},
+    ToolkitOption{"platform", true},
+    ToolkitOption{"platformpluginpath", true},
+    ToolkitOption{"platformtheme", true},
+    ToolkitOption{"plugin", true},
+    ToolkitOption{"qwindowgeometry", true},
+    ToolkitOption{"qwindowicon", true},
+    ToolkitOption{"qwindowtitle", true},
+    ToolkitOption{"session", true},
+    ToolkitOption{"style", true},
+    ToolkitOption{"stylesheet", true},
+    ToolkitOption{"name", true},
+    ToolkitOption{"reverse", false},
+    ToolkitOption{"nograb", false},
+    ToolkitOption{"dograb", false},
+    ToolkitOption{"sync", false},
+};
+
+struct ShowOption
+{
+    std::string_view spelling;
+    int showCommand;
+};
+
+constexpr std::array showOptions{
+    ShowOption{"--minimized", SW_SHOWMINIMIZED},
+    ShowOption{"-iconic", SW_SHOWMINIMIZED},
+    ShowOption{"--maximized", SW_SHOWMAXIMIZED},
+};
+
+StartupOptions failure(std::string message)
+{
+    StartupOptions o;
+    o.action = StartupOptions::Action::Error;
+    o.error = std::move(message);
+    return o;
+}
+
+}  // namespace
+
+StartupOptions parseStartupOptions(std::span<const char* const> argv)
+{
+    StartupOptions result;
+    result.toolkitArgs.emplace_back(argv.empty() || argv[0] == nullptr ? "" : argv[0]);
+
+    for (std::size_t i = 1; i < argv.size(); ++i) {
+        const std::string_view arg = argv[i] == nullptr ? "" : argv[i];
+        if (arg == "--help" || arg == "-h") {
+            result.action = StartupOptions::Action::Help;
+            return result;
+        }
+        if (arg == "--version") {
+            result.action = StartupOptions::Action::Version;
+            return result;
+        }
+        const auto* show = std::find_if(showOptions.begin(), showOptions.end(),
+                                        [&](const ShowOption& s) { return s.spelling == arg; });
+        if (show != showOptions.end()) {
+            result.showCommand = show->showCommand;
+            continue;
+        }
+        if (arg.size() < 2 || arg[0] != '-') {
+            return failure("unexpected argument '" + std::string(arg) + "'");
+        }
+        // The toolkit takes its options with one dash or two, and a value after '=' or next.
+        std::string_view name = arg.substr(arg.starts_with("--") ? 2 : 1);
+        const auto eq = name.find('=');
+        const bool inlineValue = eq != std::string_view::npos;
+        name = name.substr(0, eq);
+        const auto* known = std::find_if(toolkitOptions.begin(), toolkitOptions.end(),
+                                         [&](const ToolkitOption& o) { return o.name == name; });
+        if (known == toolkitOptions.end() || (inlineValue && !known->takesValue)) {
+            return failure("unknown option '" + std::string(arg) + "'");
+        }
+        if (inlineValue) {
+            // The toolkit wants the value as a separate argument.
+            result.toolkitArgs.emplace_back("-" + std::string(name));
+            result.toolkitArgs.emplace_back(arg.substr(arg.find('=') + 1));
+            continue;
+        }
+        result.toolkitArgs.emplace_back("-" + std::string(name));
+        if (known->takesValue) {
+            if (i + 1 >= argv.size() || argv[i + 1] == nullptr) {
+                return failure("option '" + std::string(arg) + "' needs a value");
+            }
+            result.toolkitArgs.emplace_back(argv[++i]);
+        }
+    }
+    return result;
+}
+
+std::string usageText(std::string_view program)
+{
+    std::string text = "Usage: ";
+    text += program;
+    text +=
+        " [OPTION]...\n"
+        "Pick a colour and paint the window with it.\n"
+        "\n"
+        "  --minimized, -iconic  start with the window minimized\n"
+        "  --maximized           start with the window maximized\n"
+        "  -h, --help            show this help and exit\n"
+        "      --version         show the version and exit\n"
+        "\n"
+        "The toolkit's standard options are accepted too, among them -display DISPLAY,\n"
+        "-platform NAME, -style STYLE and -reverse.\n";
+    return text;
+}
+
+}  // namespace fw

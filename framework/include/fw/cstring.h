@@ -1,0 +1,39 @@
+// A UTF-8 string with printf-style formatting.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "fw/types.h"
+
+class CString
+{
+public:
+    CString() = default;
+    CString(const char* text) : m_text(text ? text : "") {}  // NOLINT(google-explicit-constructor)
+    CString(std::string text) : m_text(std::move(text)) {}   // NOLINT(google-explicit-constructor)
+
+    // printf-style; the compiler checks the arguments against the format.
+    void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    [[nodiscard]] int GetLength() const noexcept { return static_cast<int>(m_text.size()); }
+    [[nodiscard]] bool IsEmpty() const noexcept { return m_text.empty(); }
+    void Empty() noexcept { m_text.clear(); }
+    [[nodiscard]] const char* GetString() const noexcept { return m_text.c_str(); }
+    operator LPCTSTR() const noexcept
+    {
+        return m_text.c_str();
+    }  // NOLINT(google-explicit-constructor)
+    [[nodiscard]] std::string_view view() const noexcept { return m_text; }
+
+    CString& operator+=(std::string_view more)
+    {
+        m_text += more;
+        return *this;
+    }
+    friend bool operator==(const CString& a, const CString& b) noexcept = default;
+    friend bool operator==(const CString& a, std::string_view b) noexcept { return a.m_text == b; }
+
+private:
+    std::string m_text;
+};

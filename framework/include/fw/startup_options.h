@@ -1,0 +1,37 @@
+// The platform options of the process's command line. A desktop on Linux hands a process no
+// show command, so it is taken from options that are consumed here, before the application
+// sees anything; the toolkit's own standard options are passed on to it.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fw/types.h"
+
+namespace fw {
+
+struct StartupOptions
+{
+    enum class Action
+    {
+        Run,
+        Help,
+        Version,
+        Error
+    };
+    Action action = Action::Run;
+    int showCommand = SW_SHOWNORMAL;
+    std::vector<std::string> toolkitArgs;  // argv[0] first, then the toolkit's options
+    std::string error;                     // one line, for Action::Error
+};
+
+[[nodiscard]] StartupOptions parseStartupOptions(std::span<const char* const> argv);
+[[nodiscard]] std::string usageText(std::string_view program);
+
+// Exit codes of the layer's entry point, beside the application's own.
+inline constexpr int ExitUsage = 2;
+inline constexpr int ExitNoDisplay = 1;
+
+}  // namespace fw

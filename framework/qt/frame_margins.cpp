@@ -1,0 +1,100 @@
+#include <chrono>
+#include <thread>
+
+#include <xcb/xcb.h>
+#include <QGuiApplication>
+#include <QWindow>
+
+#include "native_window.h"
+
+namespace fw {
+
+namespace {
+
+xcb_atom_t internAtom(xcb_connection_t* c, std::string_view name)
+{
+    const auto cookie = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data());
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    free(reply);  // NOLINT(cppcoreguidelines-no-malloc): xcb allocates replies with malloc
+    return atom;
+}
+
+bool wmSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t supported, xcb_atom_t what)
+{
+    const auto cookie = xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 1024);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
+    bool found = false;
+    if (reply != nullptr && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        for (int i = 0; i < count && !found; ++i) {
+            found = atoms[i] == what;
+        }
+    }
+    free(reply);  // NOLINT(cppcoreguidelines-no-malloc)
+    return found;
+}
+
+// Left, right, top, bottom, as the window manager stores them; empty until it has.
+std::optional<QMargins> readExtents(xcb_connection_t* c, xcb_window_t w, xcb_atom_t extents)
+{
+    const auto cookie = xcb_get_property(c, 0, w, extents, XCB_ATOM_CARDINAL, 0, 4);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
+    std::optional<QMargins> margins;
+    if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        margins = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                           static_cast<int>(v[3]));
+    }
+    free(reply);  // NOLINT(cppcoreguidelines-no-malloc)
+    return margins;
+}
+
+// The toolkit offers no way to ask an X window manager for a frame's extents before the window
+// is mapped, so it is done here with the extended window manager hints' request.
+QMargins askX11WindowManager(xcb_connection_t* c, xcb_window_t window)
+{
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
+    const xcb_atom_t supported = internAtom(c, "_NET_SUPPORTED");
+    const xcb_atom_t request = internAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = internAtom(c, "_NET_FRAME_EXTENTS");
+    if (request == XCB_ATOM_NONE || !wmSupports(c, root, supported, request)) {
+        return {};
+    }
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = request;
+    xcb_send_event(c, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+    // The answer is a property change that the toolkit's own event queue will see; it is read
+    // here directly, waiting a little for the window manager to get round to it.
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 250ms;
+    do {
+        if (const auto m = readExtents(c, window, extents)) {
+            return *m;
+        }
+        std::this_thread::sleep_for(1ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return {};
+}
+
+}  // namespace
+
+QMargins frameMarginsBeforeMap(QWidget& window)
+{
+    const WId id = window.winId();  // creates the native window
+    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        return askX11WindowManager(x11->connection(), static_cast<xcb_window_t>(id));
+    }
+    const QWindow* handle = window.windowHandle();
+    return handle != nullptr ? handle->frameMargins() : QMargins();
+}
+
+}  // namespace fw

@@ -1,0 +1,162 @@
+#include "native_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace fw {
+
+NativeWindow::~NativeWindow()
+{
+    // The toolkit may take a widget away on its own (at shutdown, say); the owner must not
+    // keep a dangling handle.
+    if (m_owner != nullptr && m_owner->m_hWnd == this) {
+        m_owner->m_hWnd = nullptr;
+    }
+}
+
+NativeWindow* NativeWindow::from(QWidget* widget) noexcept
+{
+    return widget != nullptr ? dynamic_cast<NativeWindow*>(widget) : nullptr;
+}
+
+LRESULT NativeWindow::send(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_owner != nullptr ? m_owner->SendMessage(message, wParam, lParam) : 0;
+}
+
+void NativeWindow::destroy()
+{
+    if (m_destroying) {
+        return;
+    }
+    QWidget& root = widget();
+    root.hide();
+    destroyTree();
+    root.deleteLater();
+}
+
+void NativeWindow::destroyTree()
+{
+    m_destroying = true;
+    send(WM_DESTROY);
+    for (QWidget* child : widget().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (NativeWindow* native = from(child); native != nullptr && !native->m_destroying) {
+            native->destroyTree();
+        }
+    }
+    // The owner detaches itself here and may delete itself.
+    send(WM_NCDESTROY);
+    m_owner = nullptr;
+}
+
+void NativeWindow::abandon()
+{
+    QWidget& root = widget();
+    root.hide();
+    detachTree();
+    root.deleteLater();
+}
+
+void NativeWindow::detachTree()
+{
+    m_destroying = true;
+    for (QWidget* child : widget().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (NativeWindow* native = from(child); native != nullptr) {
+            native->detachTree();
+        }
+    }
+    if (m_owner != nullptr && m_owner->m_hWnd == this) {
+        m_owner->m_hWnd = nullptr;
+    }
+    m_owner = nullptr;
+}
+
+void NativeWindow::invalidate(bool erase)
+{
+    m_erasePending = m_erasePending || erase;
+    m_updateRequested = true;
+    widget().update();
+}
+
+HDC NativeWindow::beginPaint(PAINTSTRUCT& ps)
+{
+    ps = PAINTSTRUCT{};
+    if (m_activePaint == nullptr) {
+        return nullptr;
+    }
+    ps.hdc = m_activePaint;
+    ps.rcPaint = RECT{m_paintArea.left(), m_paintArea.top(), m_paintArea.right() + 1,
+                      m_paintArea.bottom() + 1};
+    // The toolkit's own repaints (first show, resizes, lost contents) always erase; a repaint
+    // asked for only with Invalidate(FALSE) does not.
+    const bool erase = m_erasePending || !m_updateRequested;
+    m_erasePending = false;
+    m_updateRequested = false;
+    if (erase) {
+        ps.fErase = send(WM_ERASEBKGND, reinterpret_cast<WPARAM>(ps.hdc)) == 0 ? TRUE : FALSE;
+    }
+    return ps.hdc;
+}
+
+void NativeWindow::handlePaint(const QRect& area)
+{
+    QPainter painter(&widget());
+    PaintSurface surface(painter);
+    m_activePaint = &surface;
+    m_paintArea = area;
+    send(WM_PAINT);
+    m_activePaint = nullptr;
+}
+
+void NativeWindow::handleClose()
+{
+    send(WM_CLOSE);
+}
+
+FrameWidget::FrameWidget(CWnd& owner, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), NativeWindow(owner)
+{
+    // Every pixel is painted through WM_ERASEBKGND and WM_PAINT; the toolkit fills nothing.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+}
+
+void FrameWidget::paintEvent(QPaintEvent* event)
+{
+    handlePaint(event->rect());
+}
+
+void FrameWidget::closeEvent(QCloseEvent* event)
+{
+    // Whether and how the window goes is the close message's handler's business.
+    event->ignore();
+    handleClose();
+}
+
+void FrameWidget::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        for (auto* button : findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+ButtonWidget::ButtonWidget(CWnd& owner, const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent), NativeWindow(owner)
+{
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (NativeWindow* target = from(parentWidget())) {
+            target->send(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(controlId()), BN_CLICKED),
+                         reinterpret_cast<LPARAM>(static_cast<NativeWindow*>(this)));
+        }
+    });
+}
+
+}  // namespace fw

@@ -1,0 +1,101 @@
+// The native side of a window: a Qt widget that turns the toolkit's events into messages for
+// its CWnd, and the drawing target that painting hands to a CDC.
+#pragma once
+
+#include <QPushButton>
+#include <QRect>
+#include <QWidget>
+
+#include "fw/dc.h"
+#include "fw/wnd.h"
+
+class QPainter;
+
+namespace fw {
+
+class PaintSurface
+{
+public:
+    explicit PaintSurface(QPainter& painter) noexcept : m_painter(painter) {}
+    [[nodiscard]] QPainter& painter() const noexcept { return m_painter; }
+
+private:
+    QPainter& m_painter;
+};
+
+class NativeWindow
+{
+public:
+    explicit NativeWindow(CWnd& owner) noexcept : m_owner(&owner) {}
+    NativeWindow(const NativeWindow&) = delete;
+    NativeWindow& operator=(const NativeWindow&) = delete;
+    NativeWindow(NativeWindow&&) = delete;
+    NativeWindow& operator=(NativeWindow&&) = delete;
+    virtual ~NativeWindow();
+
+    [[nodiscard]] virtual QWidget& widget() noexcept = 0;
+    [[nodiscard]] const QWidget& widget() const noexcept
+    {
+        return const_cast<NativeWindow*>(this)->widget();
+    }
+    [[nodiscard]] static NativeWindow* from(QWidget* widget) noexcept;
+    [[nodiscard]] CWnd* owner() const noexcept { return m_owner; }
+
+    // Delivers a message to the owner; a detached window drops it.
+    LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // Destroys this window and its children: each owner gets WM_DESTROY and WM_NCDESTROY and is
+    // detached, and the widgets go once control is back in the loop (the toolkit may still be
+    // inside one of their event handlers).
+    void destroy();
+    // Forgets the owner and disposes of the widgets without telling anyone: the owner is being
+    // destructed.
+    void abandon();
+
+    void invalidate(bool erase);
+    HDC beginPaint(PAINTSTRUCT& ps);
+
+    void setControlId(UINT id) noexcept { m_controlId = id; }
+    [[nodiscard]] UINT controlId() const noexcept { return m_controlId; }
+
+protected:
+    void handlePaint(const QRect& area);
+    void handleClose();
+
+private:
+    void destroyTree();
+    void detachTree();
+
+    CWnd* m_owner;
+    UINT m_controlId = 0;
+    bool m_destroying = false;
+    PaintSurface* m_activePaint = nullptr;
+    QRect m_paintArea;
+    bool m_erasePending = false;
+    bool m_updateRequested = false;
+};
+
+class FrameWidget final : public QWidget, public NativeWindow
+{
+public:
+    FrameWidget(CWnd& owner, QWidget* parent, Qt::WindowFlags flags);
+    QWidget& widget() noexcept override { return *this; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class ButtonWidget final : public QPushButton, public NativeWindow
+{
+public:
+    ButtonWidget(CWnd& owner, const QString& caption, QWidget* parent);
+    QWidget& widget() noexcept override { return *this; }
+};
+
+// The margins the window manager will put around a top-level window, asked for before the
+// window is mapped so that it maps at its final place and size. Empty when unknown.
+[[nodiscard]] QMargins frameMarginsBeforeMap(QWidget& window);
+
+}  // namespace fw

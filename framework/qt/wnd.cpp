@@ -1,0 +1,294 @@
+#include <algorithm>
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+
+#include "fw/app.h"
+#include "native_window.h"
+
+namespace {
+
+Qt::WindowFlags frameFlags(DWORD style)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if ((style & WS_CAPTION) == WS_CAPTION) {
+        flags |= Qt::WindowTitleHint;
+    }
+    if ((style & WS_SYSMENU) != 0) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if ((style & WS_MINIMIZEBOX) != 0) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if ((style & WS_MAXIMIZEBOX) != 0) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+QWidget* widgetOf(CWnd* wnd)
+{
+    return wnd != nullptr && wnd->m_hWnd != nullptr ? &wnd->m_hWnd->widget() : nullptr;
+}
+
+constexpr long CW_USEDEFAULT = static_cast<long>(static_cast<int>(0x80000000U));
+
+}  // namespace
+
+// --- CWnd ---
+
+constinit const fw::MsgEntry CWnd::messageEntries[] = {
+    fw::onMessage<WM_NCDESTROY, &CWnd::OnNcDestroy>(),
+    fw::endOfMap(),
+};
+constinit const fw::MsgMap CWnd::messageMap{&CCmdTarget::messageMap, CWnd::messageEntries};
+
+const fw::MsgMap* CWnd::GetMessageMap() const
+{
+    return &messageMap;
+}
+
+CWnd::~CWnd()
+{
+    // Too late for messages: the derived parts are gone already.
+    if (m_hWnd != nullptr) {
+        m_hWnd->abandon();
+    }
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return WindowProc(message, wParam, lParam);
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (!OnWndMsg(message, wParam, lParam, &result)) {
+        result = DefWindowProc(message, wParam, lParam);
+    }
+    return result;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM /*lParam*/)
+{
+    switch (message) {
+        case WM_CLOSE:
+            DestroyWindow();
+            return 0;
+        case WM_ERASEBKGND: {
+            auto* surface = reinterpret_cast<HDC>(wParam);
+            if (surface == nullptr || m_hWnd == nullptr) {
+                return 0;
+            }
+            // The window class's background: the desktop's colour for window contents.
+            QWidget& widget = m_hWnd->widget();
+            surface->painter().fillRect(widget.rect(), widget.palette().color(QPalette::Base));
+            return 1;
+        }
+        case WM_PAINT: {
+            const CPaintDC validate(this);
+            return 0;
+        }
+        default:
+            return 0;
+    }
+}
+
+void CWnd::PostNcDestroy()
+{}
+
+void CWnd::OnNcDestroy()
+{
+    if (CWinApp* app = fw::currentApp(); app != nullptr && app->m_pMainWnd == this) {
+        app->m_pMainWnd = nullptr;
+        fw::postQuitMessage(0);
+    }
+    m_hWnd = nullptr;
+    PostNcDestroy();
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    if (m_hWnd == nullptr) {
+        return FALSE;
+    }
+    m_hWnd->destroy();
+    return TRUE;
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    QWidget* widget = widgetOf(this);
+    if (widget == nullptr) {
+        return FALSE;
+    }
+    const BOOL wasVisible = widget->isVisible() ? TRUE : FALSE;
+    if (!widget->isWindow()) {
+        widget->setVisible(nCmdShow != SW_HIDE);
+        return wasVisible;
+    }
+    switch (nCmdShow) {
+        case SW_HIDE:
+            widget->hide();
+            break;
+        case SW_SHOWMINIMIZED:
+        case SW_MINIMIZE:
+        case SW_SHOWMINNOACTIVE:
+            widget->showMinimized();
+            break;
+        case SW_SHOWMAXIMIZED:
+            widget->showMaximized();
+            break;
+        case SW_SHOWNORMAL:
+        case SW_RESTORE:
+        case SW_SHOWDEFAULT:
+            widget->showNormal();
+            break;
+        case SW_SHOWNOACTIVATE:
+        case SW_SHOWNA:
+            widget->setAttribute(Qt::WA_ShowWithoutActivating);
+            widget->show();
+            break;
+        default:
+            widget->show();
+            break;
+    }
+    return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const
+{
+    return m_hWnd != nullptr && m_hWnd->widget().isVisible() ? TRUE : FALSE;
+}
+
+void CWnd::GetClientRect(LPRECT rect) const
+{
+    if (rect == nullptr) {
+        return;
+    }
+    *rect = RECT{};
+    if (m_hWnd != nullptr) {
+        const QWidget& widget = m_hWnd->widget();
+        *rect = RECT{0, 0, widget.width(), widget.height()};
+    }
+}
+
+void CWnd::GetWindowRect(LPRECT rect) const
+{
+    if (rect == nullptr) {
+        return;
+    }
+    *rect = RECT{};
+    if (m_hWnd != nullptr) {
+        const QWidget& widget = m_hWnd->widget();
+        const QRect r = widget.isWindow() ? widget.frameGeometry()
+                                          : QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+        *rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    }
+}
+
+CString CWnd::GetWindowText() const
+{
+    if (m_hWnd == nullptr) {
+        return {};
+    }
+    const QWidget& widget = m_hWnd->widget();
+    if (const auto* button = dynamic_cast<const QAbstractButton*>(&widget)) {
+        return CString(button->text().toStdString());
+    }
+    return CString(widget.windowTitle().toStdString());
+}
+
+void CWnd::Invalidate(BOOL bErase)
+{
+    if (m_hWnd != nullptr) {
+        m_hWnd->invalidate(bErase != FALSE);
+    }
+}
+
+void CWnd::UpdateWindow()
+{
+    if (m_hWnd != nullptr) {
+        m_hWnd->widget().repaint();
+    }
+}
+
+// --- CFrameWnd ---
+
+constinit const CRect CFrameWnd::rectDefault{CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
+
+constinit const fw::MsgEntry CFrameWnd::messageEntries[] = {
+    fw::onMessage<WM_CLOSE, &CFrameWnd::OnClose>(),
+    fw::endOfMap(),
+};
+constinit const fw::MsgMap CFrameWnd::messageMap{&CWnd::messageMap, CFrameWnd::messageEntries};
+
+const fw::MsgMap* CFrameWnd::GetMessageMap() const
+{
+    return &messageMap;
+}
+
+BOOL CFrameWnd::Create(LPCTSTR /*lpszClassName*/, LPCTSTR lpszWindowName, DWORD dwStyle,
+                       const RECT& rect, CWnd* pParentWnd, LPCTSTR /*lpszMenuName*/,
+                       DWORD /*dwExStyle*/, CCreateContext* /*pContext*/)
+{
+    if (m_hWnd != nullptr || QGuiApplication::instance() == nullptr) {
+        return FALSE;
+    }
+    // Owned by this object from here on, through m_hWnd: destroy() or abandon() disposes of it.
+    auto* frame = new fw::FrameWidget(*this, widgetOf(pParentWnd), frameFlags(dwStyle));
+    m_hWnd = frame;
+    frame->setWindowTitle(QString::fromUtf8(lpszWindowName != nullptr ? lpszWindowName : ""));
+
+    const CRect outer(rect);
+    if (outer.left != CW_USEDEFAULT) {
+        // The rectangle is the outer one, title bar and borders included.
+        const QMargins m = fw::frameMarginsBeforeMap(*frame);
+        frame->setGeometry(static_cast<int>(outer.left) + m.left(),
+                           static_cast<int>(outer.top) + m.top(),
+                           std::max(1, static_cast<int>(outer.Width()) - m.left() - m.right()),
+                           std::max(1, static_cast<int>(outer.Height()) - m.top() - m.bottom()));
+    }
+    if ((dwStyle & WS_THICKFRAME) == 0) {
+        frame->setFixedSize(frame->size());
+    }
+    if ((dwStyle & WS_VISIBLE) != 0) {
+        frame->show();
+    }
+    return TRUE;
+}
+
+void CFrameWnd::PostNcDestroy()
+{
+    // A frame window is allocated on the heap by whoever creates it and goes with its window.
+    delete this;  // NOLINT(cppcoreguidelines-owning-memory)
+}
+
+void CFrameWnd::OnClose()
+{
+    DestroyWindow();
+}
+
+// --- CButton ---
+
+BOOL CButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                     UINT nID)
+{
+    QWidget* parent = widgetOf(pParentWnd);
+    if (m_hWnd != nullptr || parent == nullptr || (dwStyle & WS_CHILD) == 0) {
+        return FALSE;
+    }
+    // A child widget: its parent owns it, and abandon()/destroy() keep the two in step.
+    auto* button =
+        new fw::ButtonWidget(*this, QString::fromUtf8(lpszCaption ? lpszCaption : ""), parent);
+    m_hWnd = button;
+    button->setControlId(nID);
+    const CRect r(rect);
+    button->setGeometry(static_cast<int>(r.left), static_cast<int>(r.top),
+                        static_cast<int>(r.Width()), static_cast<int>(r.Height()));
+    button->setDefault((dwStyle & 0x0FU) == BS_DEFPUSHBUTTON);
+    button->setVisible((dwStyle & WS_VISIBLE) != 0);
+    return TRUE;
+}

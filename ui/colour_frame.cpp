@@ -1,0 +1,34 @@
+#include "colour_frame.h"
+
+#include "fw/dc.h"
+
+constinit const fw::MsgEntry CColourFrame::messageEntries[] = {
+    fw::onPaint<&CColourFrame::OnPaint>(),
+    fw::endOfMap(),
+};
+constinit const fw::MsgMap CColourFrame::messageMap{&CFrameWnd::messageMap,
+                                                    CColourFrame::messageEntries};
+
+const fw::MsgMap* CColourFrame::GetMessageMap() const
+{
+    return &messageMap;
+}
+
+CColourFrame::CColourFrame()
+{
+    Create(nullptr, "MFC Colour dialog", WS_OVERLAPPEDWINDOW, CRect(25, 25, 410, 200), nullptr,
+           nullptr, 0, nullptr);
+    m_button.Create("Colour dialog", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON,
+                    CRect(12, 12, 150, 62), this, IDC_COLOUR_BUTTON);
+    m_color = RGB(255, 255, 255);
+}
+
+CColourFrame::~CColourFrame() = default;
+
+void CColourFrame::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect rect;
+    GetClientRect(&rect);
+    dc.FillSolidRect(&rect, m_color);
+}
