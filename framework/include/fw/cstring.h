@@ -31,8 +31,15 @@ public:
         m_text += more;
         return *this;
     }
-    friend bool operator==(const CString& a, const CString& b) noexcept = default;
+    friend bool operator==(const CString& a, const CString& b) noexcept
+    {
+        return a.m_text == b.m_text;
+    }
     friend bool operator==(const CString& a, std::string_view b) noexcept { return a.m_text == b; }
+    friend bool operator==(const CString& a, const char* b) noexcept
+    {
+        return a.m_text == std::string_view(b != nullptr ? b : "");
+    }
 
 private:
     std::string m_text;
