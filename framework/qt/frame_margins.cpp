@@ -90,7 +90,9 @@ QMargins askX11WindowManager(xcb_connection_t* c, xcb_window_t window)
 QMargins frameMarginsBeforeMap(QWidget& window)
 {
     const WId id = window.winId();  // creates the native window
-    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 != nullptr &&
+        x11->connection() != nullptr) {
         return askX11WindowManager(x11->connection(), static_cast<xcb_window_t>(id));
     }
     const QWindow* handle = window.windowHandle();
