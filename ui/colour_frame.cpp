@@ -20,6 +20,7 @@ CColourFrame::CColourFrame()
            nullptr, 0, nullptr);
     m_button.Create("Colour dialog", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON,
                     CRect(12, 12, 150, 62), this, IDC_COLOUR_BUTTON);
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): set once the windows exist
     m_color = RGB(255, 255, 255);
 }
 

@@ -19,7 +19,7 @@ namespace {
 // The registration the application object's constructor performs.
 CWinApp*& registeredApp() noexcept
 {
-    static CWinApp* app = nullptr;
+    static CWinApp* app = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
     return app;
 }
 
@@ -35,10 +35,10 @@ std::string baseName(const char* path)
 class StartupGuard
 {
 public:
-    explicit StartupGuard(std::string program) : m_program(std::move(program))
+    explicit StartupGuard(std::string program)
+        : m_program(std::move(program)), m_previous(qInstallMessageHandler(&StartupGuard::handle))
     {
         active() = this;
-        m_previous = qInstallMessageHandler(&StartupGuard::handle);
     }
     StartupGuard(const StartupGuard&) = delete;
     StartupGuard& operator=(const StartupGuard&) = delete;
@@ -70,6 +70,8 @@ private:
 
     static StartupGuard*& active() noexcept
     {
+        // The toolkit's message handler is a plain function: it finds its guard here.
+        // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
         static StartupGuard* guard = nullptr;
         return guard;
     }
@@ -77,6 +79,10 @@ private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
         StartupGuard* self = active();
+        if (self == nullptr) {
+            qt_message_output(type, context, text);
+            return;
+        }
         if (type != QtFatalMsg) {
             self->m_held.push_back({type, QByteArray(context.category), text});
             return;
@@ -117,8 +123,7 @@ void postQuitMessage(int code)
 {
     // Posted, like a quit message: whatever is being handled now finishes first.
     if (QCoreApplication* core = QCoreApplication::instance()) {
-        QMetaObject::invokeMethod(
-            core, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(core, "exit", Qt::QueuedConnection, Q_ARG(int, code));
     }
 }
 
@@ -155,6 +160,7 @@ int runApplication(int argc, char** argv)
     // The toolkit keeps references to argc and argv for its whole life.
     std::vector<std::string> args = options.toolkitArgs;
     std::vector<char*> toolkitArgv;
+    toolkitArgv.reserve(args.size() + 1);
     for (std::string& a : args) {
         toolkitArgv.push_back(a.data());
     }

@@ -115,7 +115,7 @@ void NativeWindow::handleClose()
 }
 
 FrameWidget::FrameWidget(CWnd& owner, QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), NativeWindow(owner)
+    : QWidget(parent, flags), NativeWindow(owner, *this)
 {
     // Every pixel is painted through WM_ERASEBKGND and WM_PAINT; the toolkit fills nothing.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -149,7 +149,7 @@ void FrameWidget::keyPressEvent(QKeyEvent* event)
 }
 
 ButtonWidget::ButtonWidget(CWnd& owner, const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent), NativeWindow(owner)
+    : QPushButton(caption, parent), NativeWindow(owner, *this)
 {
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (NativeWindow* target = from(parentWidget())) {

@@ -26,18 +26,15 @@ private:
 class NativeWindow
 {
 public:
-    explicit NativeWindow(CWnd& owner) noexcept : m_owner(&owner) {}
+    NativeWindow(CWnd& owner, QWidget& self) noexcept : m_owner(&owner), m_widget(&self) {}
     NativeWindow(const NativeWindow&) = delete;
     NativeWindow& operator=(const NativeWindow&) = delete;
     NativeWindow(NativeWindow&&) = delete;
     NativeWindow& operator=(NativeWindow&&) = delete;
     virtual ~NativeWindow();
 
-    [[nodiscard]] virtual QWidget& widget() noexcept = 0;
-    [[nodiscard]] const QWidget& widget() const noexcept
-    {
-        return const_cast<NativeWindow*>(this)->widget();
-    }
+    [[nodiscard]] QWidget& widget() noexcept { return *m_widget; }
+    [[nodiscard]] const QWidget& widget() const noexcept { return *m_widget; }
     [[nodiscard]] static NativeWindow* from(QWidget* widget) noexcept;
     [[nodiscard]] CWnd* owner() const noexcept { return m_owner; }
 
@@ -67,6 +64,7 @@ private:
     void detachTree();
 
     CWnd* m_owner;
+    QWidget* m_widget;
     UINT m_controlId = 0;
     bool m_destroying = false;
     PaintSurface* m_activePaint = nullptr;
@@ -79,7 +77,6 @@ class FrameWidget final : public QWidget, public NativeWindow
 {
 public:
     FrameWidget(CWnd& owner, QWidget* parent, Qt::WindowFlags flags);
-    QWidget& widget() noexcept override { return *this; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -91,7 +88,6 @@ class ButtonWidget final : public QPushButton, public NativeWindow
 {
 public:
     ButtonWidget(CWnd& owner, const QString& caption, QWidget* parent);
-    QWidget& widget() noexcept override { return *this; }
 };
 
 // The margins the window manager will put around a top-level window, asked for before the

@@ -196,9 +196,9 @@ CString CWnd::GetWindowText() const
     }
     const QWidget& widget = m_hWnd->widget();
     if (const auto* button = dynamic_cast<const QAbstractButton*>(&widget)) {
-        return CString(button->text().toStdString());
+        return {button->text().toStdString()};
     }
-    return CString(widget.windowTitle().toStdString());
+    return {widget.windowTitle().toStdString()};
 }
 
 void CWnd::Invalidate(BOOL bErase)
@@ -238,7 +238,8 @@ BOOL CFrameWnd::Create(LPCTSTR /*lpszClassName*/, LPCTSTR lpszWindowName, DWORD 
         return FALSE;
     }
     // Owned by this object from here on, through m_hWnd: destroy() or abandon() disposes of it.
-    auto* frame = new fw::FrameWidget(*this, widgetOf(pParentWnd), frameFlags(dwStyle));
+    auto* frame = new fw::FrameWidget(  // NOLINT(cppcoreguidelines-owning-memory)
+        *this, widgetOf(pParentWnd), frameFlags(dwStyle));
     m_hWnd = frame;
     frame->setWindowTitle(QString::fromUtf8(lpszWindowName != nullptr ? lpszWindowName : ""));
 
@@ -281,8 +282,8 @@ BOOL CButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd*
         return FALSE;
     }
     // A child widget: its parent owns it, and abandon()/destroy() keep the two in step.
-    auto* button =
-        new fw::ButtonWidget(*this, QString::fromUtf8(lpszCaption ? lpszCaption : ""), parent);
+    auto* button = new fw::ButtonWidget(  // NOLINT(cppcoreguidelines-owning-memory)
+        *this, QString::fromUtf8(lpszCaption != nullptr ? lpszCaption : ""), parent);
     m_hWnd = button;
     button->setControlId(nID);
     const CRect r(rect);

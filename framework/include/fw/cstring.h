@@ -14,7 +14,8 @@ public:
     CString(std::string text) : m_text(std::move(text)) {}   // NOLINT(google-explicit-constructor)
 
     // printf-style; the compiler checks the arguments against the format.
-    void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void Format(const char* format, ...)  // NOLINT(cert-dcl50-cpp)
+        __attribute__((format(printf, 2, 3)));
 
     [[nodiscard]] int GetLength() const noexcept { return static_cast<int>(m_text.size()); }
     [[nodiscard]] bool IsEmpty() const noexcept { return m_text.empty(); }

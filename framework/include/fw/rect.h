@@ -30,7 +30,13 @@ class CRect : public RECT
 {
 public:
     constexpr CRect() noexcept = default;
-    constexpr CRect(long l, long t, long r, long b) noexcept : RECT{l, t, r, b} {}
+    constexpr CRect(long l, long t, long r, long b) noexcept
+    {
+        left = l;
+        top = t;
+        right = r;
+        bottom = b;
+    }
     constexpr CRect(const RECT& r) noexcept : RECT(r) {}  // NOLINT(google-explicit-constructor)
 
     [[nodiscard]] constexpr long Width() const noexcept { return right - left; }
