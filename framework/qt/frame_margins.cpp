@@ -98,16 +98,19 @@ QMargins askX11WindowManager(xcb_connection_t* c, xcb_window_t window)
 
 }  // namespace
 
-QMargins frameMarginsBeforeMap(QWidget& window)
+QMargins frameMarginsBeforeMap(Qt::WindowFlags flags)
 {
-    const WId id = window.winId();  // creates the native window
+    // A stand-in of the same kind is asked about, not the window itself: once a widget's native
+    // window exists before it is first shown, the toolkit no longer starts it minimized.
+    QWindow probe;
+    probe.setFlags(flags);
+    probe.create();
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 != nullptr &&
         x11->connection() != nullptr) {
-        return askX11WindowManager(x11->connection(), static_cast<xcb_window_t>(id));
+        return askX11WindowManager(x11->connection(), static_cast<xcb_window_t>(probe.winId()));
     }
-    const QWindow* handle = window.windowHandle();
-    return handle != nullptr ? handle->frameMargins() : QMargins();
+    return probe.frameMargins();
 }
 
 }  // namespace fw

@@ -90,8 +90,9 @@ public:
     ButtonWidget(CWnd& owner, const QString& caption, QWidget* parent);
 };
 
-// The margins the window manager will put around a top-level window, asked for before the
-// window is mapped so that it maps at its final place and size. Empty when unknown.
-[[nodiscard]] QMargins frameMarginsBeforeMap(QWidget& window);
+// The margins the window manager will put around a top-level window with these flags, asked
+// for before the window is mapped so that it maps at its final place and size. Empty when
+// unknown.
+[[nodiscard]] QMargins frameMarginsBeforeMap(Qt::WindowFlags flags);
 
 }  // namespace fw

@@ -246,7 +246,7 @@ BOOL CFrameWnd::Create(LPCTSTR /*lpszClassName*/, LPCTSTR lpszWindowName, DWORD 
     const CRect outer(rect);
     if (outer.left != CW_USEDEFAULT) {
         // The rectangle is the outer one, title bar and borders included.
-        const QMargins m = fw::frameMarginsBeforeMap(*frame);
+        const QMargins m = fw::frameMarginsBeforeMap(frame->windowFlags());
         frame->setGeometry(static_cast<int>(outer.left) + m.left(),
                            static_cast<int>(outer.top) + m.top(),
                            std::max(1, static_cast<int>(outer.Width()) - m.left() - m.right()),
