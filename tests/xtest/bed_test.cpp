@@ -1,0 +1,201 @@
+// The test bed checked against windows of its own, so that an e2e failure can be trusted to be
+// the program's.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "xt/cover_window.h"
+#include "xt/display.h"
+#include "xt/session.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+xt::Process shell(const std::string& script)
+{
+    return {"/bin/sh", {"-c", script}, xt::currentEnvironment()};
+}
+
+TEST(Process, ReportsTheExitCodeAndCapturesBothStreams)
+{
+    xt::Process p = shell("echo out; echo err >&2; exit 3");
+    EXPECT_EQ(p.waitExit(5s), (xt::ExitStatus{xt::ExitStatus::Kind::Exited, 3}));
+    EXPECT_EQ(p.out(), "out\n");
+    EXPECT_EQ(p.err(), "err\n");
+}
+
+TEST(Process, ReportsDeathBySignal)
+{
+    xt::Process p = shell("kill -SEGV $$");
+    EXPECT_EQ(p.waitExit(5s), (xt::ExitStatus{xt::ExitStatus::Kind::Signalled, SIGSEGV}));
+}
+
+TEST(Process, KeepsReadingWhileTheChildWritesMoreThanAPipeHolds)
+{
+    xt::Process p = shell("head -c 1000000 /dev/zero");
+    ASSERT_TRUE(p.waitExit(10s));
+    EXPECT_EQ(p.out().size(), 1000000U);
+}
+
+TEST(Process, FailsToStartAProgramThatDoesNotExist)
+{
+    EXPECT_THROW(xt::Process("no-such-program-here", {}, xt::currentEnvironment()), xt::Error);
+}
+
+bool gone(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string pidField, comm, state;
+    return !(stat >> pidField >> comm >> state) || state == "Z";
+}
+
+TEST(Process, TimesOutAndTakesWhatItStartedWithItWhenDestroyed)
+{
+    pid_t grandchild = 0;
+    {
+        xt::Process p = shell("sleep 30 & echo $!; wait");
+        ASSERT_TRUE(xt::waitUntil([&] { return p.out().find('\n') != std::string::npos; }));
+        grandchild = std::stoi(p.out());
+        EXPECT_EQ(p.waitExit(50ms), std::nullopt);
+        EXPECT_TRUE(p.running());
+    }
+    EXPECT_TRUE(xt::waitUntil([&] { return gone(grandchild); }));
+}
+
+TEST(Session, GivesProgramsAPrivateDesktopAndEmptyDirectories)
+{
+    std::filesystem::path home;
+    {
+        const xt::Session session;
+        const xt::Environment& env = session.environment();
+        EXPECT_EQ(env.at("DISPLAY"), session.displayName());
+        EXPECT_TRUE(env.contains("DBUS_SESSION_BUS_ADDRESS"));
+        home = env.at("HOME");
+        EXPECT_NE(home.string(), std::string(std::getenv("HOME") ? std::getenv("HOME") : ""));
+        EXPECT_TRUE(session.userFiles().empty());
+        struct stat st
+        {};
+        ASSERT_EQ(::stat(env.at("XDG_RUNTIME_DIR").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700U);
+
+        xt::Process p = session.start("/bin/sh", {"-c", "pwd; touch \"$XDG_CACHE_HOME/x\""});
+        ASSERT_EQ(p.waitExit(5s), (xt::ExitStatus{}));
+        EXPECT_EQ(p.out(), home.string() + "\n");
+        ASSERT_EQ(session.userFiles().size(), 1U);
+        EXPECT_EQ(session.userFiles()[0].filename(), "x");
+
+        const xt::Display display(session.displayName());
+        EXPECT_EQ(display.windowManager(), "Openbox");
+        EXPECT_TRUE(display.clients().empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(home));
+}
+
+// A managed window of the bed's own, standing where the program's window would.
+class ManagedWindow : public testing::Test
+{
+protected:
+    static constexpr xt::Rgb red = 0xFF0000;
+    static constexpr xt::Rect requested{100, 100, 300, 200};
+
+    xt::Session session;
+    xt::Display display{session.displayName()};
+    xt::CoverWindow probe{display, requested, red, xt::CoverWindow::Kind::Managed, "probe"};
+    xt::WindowId w = 0;
+
+    void SetUp() override
+    {
+        probe.show();
+        w = display.findClient("probe");
+        ASSERT_TRUE(display.waitUntil([&] { return display.frameExtents(w).has_value(); }));
+    }
+};
+
+TEST_F(ManagedWindow, IsFoundByCaptionAndReadBack)
+{
+    EXPECT_EQ(w, probe.id());
+    EXPECT_EQ(display.caption(w), "probe");
+    EXPECT_EQ(display.frameRect(w).topLeft(), requested.topLeft());
+    const xt::Rect client = display.clientRect(w);
+    EXPECT_EQ(client.width, requested.width);
+    EXPECT_EQ(client.height, requested.height);
+    EXPECT_TRUE(display.mapped(w));
+    EXPECT_EQ(display.wmState(w), xt::WmState::Normal);
+    EXPECT_FALSE(display.netWmState(w).contains("_NET_WM_STATE_HIDDEN"));
+    EXPECT_FALSE(session.windowManagerIcon().empty());
+    EXPECT_EQ(display.icon(w), session.windowManagerIcon());
+    EXPECT_FALSE(display.hasIconPixmap(w));
+    EXPECT_EQ(display.grab(client).firstMismatch(red), std::nullopt);
+}
+
+TEST_F(ManagedWindow, ShowsWhatCoversItUntilUncovered)
+{
+    const xt::Rect client = display.clientRect(w);
+    const xt::Rect part{client.x + 10, client.y + 20, 50, 40};
+    xt::CoverWindow cover(display, part, 0x0000FF);
+    cover.show();
+    const xt::Image covered = display.grab(client);
+    EXPECT_EQ(covered.pixel(10, 20), 0x0000FFU);
+    EXPECT_EQ(covered.pixel(59, 59), 0x0000FFU);
+    EXPECT_EQ(covered.pixel(60, 60), red);
+    EXPECT_EQ(covered.boundsOfAllBut(red), (xt::Rect{10, 20, 50, 40}));
+    cover.hide();
+    EXPECT_EQ(display.grab(client).firstMismatch(red), std::nullopt);
+}
+
+TEST_F(ManagedWindow, IsMovedAndResizedOnRequest)
+{
+    display.moveResize(w, 50, 60, 400, 250);
+    EXPECT_TRUE(display.waitUntil([&] {
+        const xt::Rect c = display.clientRect(w);
+        return display.frameRect(w).topLeft() == xt::Point{50, 60} && c.width == 400 &&
+               c.height == 250;
+    })) << display.frameRect(w);
+}
+
+TEST_F(ManagedWindow, ReceivesTypedKeysWithShiftWhereNeeded)
+{
+    display.activate(w);
+    display.typeText("aB!\n");
+    std::string typed;
+    EXPECT_TRUE(display.waitUntil([&] { return (typed += probe.typedText()).size() >= 4; }));
+    EXPECT_EQ(typed, "aB!\r");
+}
+
+struct CloseRoute
+{
+    const char* name;
+    void (*close)(const xt::Display&, xt::WindowId);
+};
+
+class ManagedWindowClose : public ManagedWindow, public testing::WithParamInterface<CloseRoute>
+{};
+
+TEST_P(ManagedWindowClose, AsksTheWindowToClose)
+{
+    GetParam().close(display, w);
+    EXPECT_TRUE(display.waitUntil([&] { return probe.closeRequested(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, ManagedWindowClose,
+    testing::Values(CloseRoute{"CloseButton", [](const xt::Display& d,
+                                                 xt::WindowId w) { d.click(d.closeButton(w)); }},
+                    CloseRoute{"AltF4",
+                               [](const xt::Display& d, xt::WindowId w) {
+                                   d.activate(w);
+                                   d.pressKeys("alt+F4");
+                               }},
+                    CloseRoute{"WindowMenu",
+                               [](const xt::Display& d, xt::WindowId w) {
+                                   d.openWindowMenu(w);
+                                   d.pressKey("c");
+                               }},
+                    CloseRoute{"Request",
+                               [](const xt::Display& d, xt::WindowId w) { d.requestClose(w); }}),
+    [](const testing::TestParamInfo<CloseRoute>& p) { return p.param.name; });
+
+}  // namespace

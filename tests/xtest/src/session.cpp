@@ -1,0 +1,309 @@
+#include "xt/session.h"
+
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include "xt/cover_window.h"
+#include "xt/display.h"
+
+namespace fs = std::filesystem;
+
+namespace xt {
+
+namespace {
+
+constexpr Duration startTimeout{15000};
+
+// Openbox as a desktop would have it, written down in full so that no configuration of the
+// user's is read. A new window gets the focus; Alt+F4 closes the focused window; Alt+Space and
+// the title bar's icon open the window menu; the title bar's buttons and edges work as usual.
+// No binding may claim a plain button press on the whole "Frame": that would take the press
+// from the title bar's buttons.
+constexpr const char* rcXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <resistance><strength>0</strength><screen_edge_strength>0</screen_edge_strength></resistance>
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy><center>no</center></placement>
+  <theme>
+    <name>Clearlooks</name>
+    <titleLayout>NLIMC</titleLayout>
+    <keepBorder>yes</keepBorder>
+    <animateIconify>no</animateIconify>
+  </theme>
+  <desktops><number>1</number></desktops>
+  <margins><top>0</top><bottom>0</bottom><left>0</left><right>0</right></margins>
+  <keyboard>
+    <keybind key="A-F4"><action name="Close"/></keybind>
+    <keybind key="A-space"><action name="ShowMenu"><menu>client-menu</menu></action></keybind>
+  </keyboard>
+  <mouse>
+    <dragThreshold>3</dragThreshold>
+    <doubleClickTime>300</doubleClickTime>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
+      <mousebind button="Left" action="DoubleClick"><action name="ToggleMaximize"/></mousebind>
+    </context>
+    <context name="Top">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Resize"/></mousebind>
+    </context>
+    <context name="Bottom">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Resize"/></mousebind>
+    </context>
+    <context name="Left">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Resize"/></mousebind>
+    </context>
+    <context name="Right">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Resize"/></mousebind>
+    </context>
+    <context name="TLCorner">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Resize"/></mousebind>
+    </context>
+    <context name="TRCorner">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Resize"/></mousebind>
+    </context>
+    <context name="BLCorner">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Resize"/></mousebind>
+    </context>
+    <context name="BRCorner">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Resize"/></mousebind>
+    </context>
+    <context name="Icon">
+      <mousebind button="Left" action="Press">
+        <action name="Focus"/><action name="Raise"/>
+        <action name="ShowMenu"><menu>client-menu</menu></action>
+      </mousebind>
+    </context>
+    <context name="Iconify">
+      <mousebind button="Left" action="Click"><action name="Iconify"/></mousebind>
+    </context>
+    <context name="Maximize">
+      <mousebind button="Left" action="Click"><action name="ToggleMaximize"/></mousebind>
+    </context>
+    <context name="Close">
+      <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
+    </context>
+  </mouse>
+</openbox_config>
+)";
+
+bool namesAnotherDesktop(const std::string& name)
+{
+    static const std::vector<std::string> exact{
+        "DISPLAY",
+        "WAYLAND_DISPLAY",
+        "WAYLAND_SOCKET",
+        "XAUTHORITY",
+        "SESSION_MANAGER",
+        "DESKTOP_SESSION",
+        "XDG_SESSION_TYPE",
+        "XDG_SESSION_ID",
+        "XDG_SESSION_CLASS",
+        "XDG_SESSION_DESKTOP",
+        "XDG_CURRENT_DESKTOP",
+        "XDG_SEAT",
+        "XDG_VTNR",
+        "AT_SPI_BUS_ADDRESS",
+        "DBUS_SESSION_BUS_ADDRESS",
+        "HOME",
+        "XDG_CONFIG_HOME",
+        "XDG_CACHE_HOME",
+        "XDG_DATA_HOME",
+        "XDG_STATE_HOME",
+        "XDG_RUNTIME_DIR",
+    };
+    // The toolkit's variables change style, scale and platform, so none of the caller's count.
+    return std::find(exact.begin(), exact.end(), name) != exact.end() || name.starts_with("QT_");
+}
+
+// HOME and the XDG base directories under `base`, created empty.
+Environment privateDirs(const fs::path& base, std::vector<fs::path>* created)
+{
+    const std::vector<std::pair<const char*, const char*>> layout{
+        {"HOME", "home"},          {"XDG_CONFIG_HOME", "config"}, {"XDG_CACHE_HOME", "cache"},
+        {"XDG_DATA_HOME", "data"}, {"XDG_STATE_HOME", "state"},   {"XDG_RUNTIME_DIR", "runtime"},
+    };
+    Environment env;
+    for (const auto& [variable, dir] : layout) {
+        const fs::path path = base / dir;
+        fs::create_directories(path);
+        // The toolkit complains on stderr about a runtime directory others could read.
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::replace);
+        env[variable] = path.string();
+        if (created) {
+            created->push_back(path);
+        }
+    }
+    return env;
+}
+
+std::string firstLine(Process& p, const char* what)
+{
+    if (!waitUntil([&] { return p.out().find('\n') != std::string::npos || !p.running(); },
+                   startTimeout)) {
+        throw Error(std::string(what) + " did not start within " +
+                    std::to_string(startTimeout.count()) + " ms: " + p.err());
+    }
+    const std::string& out = p.out();
+    if (out.find('\n') == std::string::npos) {
+        throw Error(std::string(what) + " failed to start: " + p.err());
+    }
+    return out.substr(0, out.find('\n'));
+}
+
+}  // namespace
+
+Session::TempDir::TempDir()
+{
+    std::string pattern = (fs::temp_directory_path() / "xt-session-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        throw Error("cannot create a directory like " + pattern);
+    }
+    m_path = pattern;
+}
+
+Session::TempDir::~TempDir()
+{
+    std::error_code ignored;
+    fs::remove_all(m_path, ignored);
+}
+
+Session::Session()
+{
+    Environment base;
+    for (auto& [name, value] : currentEnvironment()) {
+        if (!namesAnotherDesktop(name)) {
+            base.emplace(name, value);
+        }
+    }
+    m_serverEnv = base;
+    m_serverEnv.merge(privateDirs(m_root.path() / "server", nullptr));
+    m_env = base;
+    m_env.merge(privateDirs(m_root.path() / "user", &m_userDirs));
+
+    startServer();
+    startBus();
+    startWindowManager();
+}
+
+Session::~Session()
+{
+    // The window manager and the bus before the server they are clients of.
+    while (!m_daemons.empty()) {
+        m_daemons.back().terminate();
+        m_daemons.pop_back();
+    }
+}
+
+void Session::startServer()
+{
+    // -displayfd makes the server pick a free display and tell which once it accepts clients,
+    // so that parallel sessions never race for a number. Without -auth no cookie is written.
+    Process& server = m_daemons.emplace_back(
+        "Xvfb",
+        std::vector<std::string>{
+            "-displayfd", "1", "-screen", "0",
+            std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24", "-nolisten",
+            "tcp", "-noreset", "-dpi", "96"},
+        m_serverEnv, m_root.path());
+    m_display = ":" + firstLine(server, "Xvfb");
+    m_serverEnv["DISPLAY"] = m_display;
+    m_env["DISPLAY"] = m_display;
+}
+
+void Session::startBus()
+{
+    const fs::path socket = m_root.path() / "server" / "runtime" / "bus";
+    Process& bus = m_daemons.emplace_back(
+        "dbus-daemon",
+        std::vector<std::string>{"--session", "--nofork", "--nopidfile", "--print-address=1",
+                                 "--address=unix:path=" + socket.string()},
+        m_serverEnv, m_root.path());
+    const std::string address = firstLine(bus, "dbus-daemon");
+    m_serverEnv["DBUS_SESSION_BUS_ADDRESS"] = address;
+    m_env["DBUS_SESSION_BUS_ADDRESS"] = address;
+}
+
+void Session::startWindowManager()
+{
+    const fs::path rc = m_root.path() / "server" / "rc.xml";
+    std::ofstream(rc) << rcXml;
+    Process& wm = m_daemons.emplace_back(
+        "openbox", std::vector<std::string>{"--config-file", rc.string(), "--sm-disable"},
+        m_serverEnv, m_root.path());
+
+    // Openbox announces itself (_NET_SUPPORTING_WM_CHECK) before it handles requests, and a
+    // window mapped in between is never managed. So the session is ready only once a window of
+    // its own has been managed; the map request is repeated until it is.
+    const Display display(m_display);
+    const auto failed = [&](const char* what) {
+        return Error(std::string("openbox ") + what + " within " +
+                     std::to_string(startTimeout.count()) + " ms: " + wm.err());
+    };
+    if (!display.waitUntil([&] { return display.windowManager() || !wm.running(); },
+                           startTimeout) ||
+        !wm.running()) {
+        throw failed("did not start");
+    }
+    const auto listed = [&](WindowId w) {
+        const std::vector<WindowId> clients = display.clients();
+        return std::find(clients.begin(), clients.end(), w) != clients.end();
+    };
+    {
+        const CoverWindow probe(display, {0, 0, 1, 1}, 0, CoverWindow::Kind::Managed,
+                                "xt session probe");
+        const auto managed = [&] {
+            XMapWindow(display.raw(), probe.id());
+            return display.waitUntil([&] { return listed(probe.id()); }, Duration{250});
+        };
+        if (!waitUntil(managed, startTimeout, Duration{0})) {
+            throw failed("managed no window");
+        }
+        // Set while managing, so present by the time the window is listed.
+        m_windowManagerIcon = display.icon(probe.id());
+    }
+    // Gone from the list again, so that tests see only their own windows.
+    if (!display.waitUntil([&] { return display.clients().empty(); }, startTimeout)) {
+        throw failed("kept a destroyed window");
+    }
+}
+
+std::vector<fs::path> Session::userFiles() const
+{
+    std::vector<fs::path> files;
+    for (const fs::path& dir : m_userDirs) {
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+Process Session::start(const std::string& program, const std::vector<std::string>& args) const
+{
+    return start(program, args, m_env);
+}
+
+Process Session::start(const std::string& program, const std::vector<std::string>& args,
+                       const Environment& env) const
+{
+    return {program, args, env, m_env.at("HOME")};
+}
+
+}  // namespace xt
