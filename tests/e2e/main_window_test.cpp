@@ -146,7 +146,7 @@ TEST_P(MainWindowShow, AppliesTheStartupShowCommand)
 const xt::Rect screen{0, 0, xt::Session::screenWidth, xt::Session::screenHeight};
 
 INSTANTIATE_TEST_SUITE_P(
-    Options, MainWindowShow,
+    Commands, MainWindowShow,
     testing::Values(ShowCommand{"Normal", {}, xt::WmState::Normal, {}, true, createdFrame},
                     ShowCommand{"Minimized",
                                 {"--minimized"},
@@ -182,7 +182,7 @@ class MainWindowClose : public MainWindow, public testing::WithParamInterface<Cl
 TEST_P(MainWindowClose, EndsTheProgramWithExitCodeZero)
 {
     GetParam().close(display, window);
-    EXPECT_EQ(app->waitExit(2s), (xt::ExitStatus{xt::ExitStatus::Kind::Exited, 0}));
+    EXPECT_EQ(app->waitExit(2s), xt::exited(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,7 +207,7 @@ TEST_F(MainWindow, WritesNoFileInARun)
 {
     ASSERT_TRUE(screenShows(display, client(), whiteAroundButton));
     display.requestClose(window);
-    ASSERT_EQ(app->waitExit(2s), (xt::ExitStatus{xt::ExitStatus::Kind::Exited, 0}));
+    ASSERT_EQ(app->waitExit(2s), xt::exited(0));
     EXPECT_EQ(session.userFiles(), std::vector<std::filesystem::path>{});
 }
 

@@ -10,18 +10,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-enum class Display
+enum class Server
 {
-    Session,  // the test's own
-    Unset,
-    Dead  // a display no server listens on
+    Own,    // the test's session
+    Unset,  // no DISPLAY at all
+    Dead    // a display no server listens on
 };
 
 struct OptionCase
 {
     const char* name;
     std::vector<std::string> args;
-    Display display;
+    Server server;
     int exitCode;
     bool printsOnStdout;
     size_t stderrLines;
@@ -41,26 +41,26 @@ std::string deadDisplay()
     }
 }
 
-class Options : public testing::TestWithParam<OptionCase>
+class CommandLine : public testing::TestWithParam<OptionCase>
 {
 protected:
     xt::Session session;
 };
 
-TEST_P(Options, AnswerOnTheConsoleAndExit)
+TEST_P(CommandLine, AnswersOnTheConsoleAndExits)
 {
     const OptionCase& c = GetParam();
     xt::Environment env = session.environment();
-    if (c.display == Display::Unset) {
+    if (c.server == Server::Unset) {
         env.erase("DISPLAY");
-    } else if (c.display == Display::Dead) {
+    } else if (c.server == Server::Dead) {
         env["DISPLAY"] = deadDisplay();
     }
     xt::Process p = session.start(program(), c.args, env);
 
     const auto status = p.waitExit(10s);
     ASSERT_TRUE(status) << "still running";
-    EXPECT_EQ(*status, (xt::ExitStatus{xt::ExitStatus::Kind::Exited, c.exitCode}));
+    EXPECT_EQ(*status, xt::exited(c.exitCode));
     EXPECT_EQ(!p.out().empty(), c.printsOnStdout) << "stdout: " << p.out();
     const std::vector<std::string> errors = xt::lines(p.err());
     EXPECT_EQ(errors.size(), c.stderrLines) << "stderr: " << p.err();
@@ -70,12 +70,12 @@ TEST_P(Options, AnswerOnTheConsoleAndExit)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Options,
-    testing::Values(OptionCase{"Help", {"--help"}, Display::Session, 0, true, 0, nullptr},
-                    OptionCase{"Version", {"--version"}, Display::Session, 0, true, 0, nullptr},
-                    OptionCase{"Unknown", {"--bogus"}, Display::Session, 2, false, 1, "--bogus"},
-                    OptionCase{"NoDisplay", {}, Display::Unset, 1, false, 1, nullptr},
-                    OptionCase{"DeadDisplay", {}, Display::Dead, 1, false, 1, nullptr}),
+    Cases, CommandLine,
+    testing::Values(OptionCase{"Help", {"--help"}, Server::Own, 0, true, 0, nullptr},
+                    OptionCase{"Version", {"--version"}, Server::Own, 0, true, 0, nullptr},
+                    OptionCase{"Unknown", {"--bogus"}, Server::Own, 2, false, 1, "--bogus"},
+                    OptionCase{"NoDisplay", {}, Server::Unset, 1, false, 1, nullptr},
+                    OptionCase{"DeadDisplay", {}, Server::Dead, 1, false, 1, nullptr}),
     [](const testing::TestParamInfo<OptionCase>& p) { return p.param.name; });
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The test bed checked against windows of its own, so that an e2e failure can be trusted to be
 // the program's.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 
 #include "xt/cover_window.h"
@@ -22,7 +23,7 @@ xt::Process shell(const std::string& script)
 TEST(Process, ReportsTheExitCodeAndCapturesBothStreams)
 {
     xt::Process p = shell("echo out; echo err >&2; exit 3");
-    EXPECT_EQ(p.waitExit(5s), (xt::ExitStatus{xt::ExitStatus::Kind::Exited, 3}));
+    EXPECT_EQ(p.waitExit(5s), xt::exited(3));
     EXPECT_EQ(p.out(), "out\n");
     EXPECT_EQ(p.err(), "err\n");
 }
@@ -30,7 +31,7 @@ TEST(Process, ReportsTheExitCodeAndCapturesBothStreams)
 TEST(Process, ReportsDeathBySignal)
 {
     xt::Process p = shell("kill -SEGV $$");
-    EXPECT_EQ(p.waitExit(5s), (xt::ExitStatus{xt::ExitStatus::Kind::Signalled, SIGSEGV}));
+    EXPECT_EQ(p.waitExit(5s), xt::killedBy(SIGSEGV));
 }
 
 TEST(Process, KeepsReadingWhileTheChildWritesMoreThanAPipeHolds)
@@ -48,7 +49,9 @@ TEST(Process, FailsToStartAProgramThatDoesNotExist)
 bool gone(pid_t pid)
 {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string pidField, comm, state;
+    std::string pidField;
+    std::string comm;
+    std::string state;
     return !(stat >> pidField >> comm >> state) || state == "Z";
 }
 
@@ -74,7 +77,8 @@ TEST(Session, GivesProgramsAPrivateDesktopAndEmptyDirectories)
         EXPECT_EQ(env.at("DISPLAY"), session.displayName());
         EXPECT_TRUE(env.contains("DBUS_SESSION_BUS_ADDRESS"));
         home = env.at("HOME");
-        EXPECT_NE(home.string(), std::string(std::getenv("HOME") ? std::getenv("HOME") : ""));
+        const char* realHome = std::getenv("HOME");
+        EXPECT_NE(home.string(), realHome ? realHome : "");
         EXPECT_TRUE(session.userFiles().empty());
         struct stat st
         {};
@@ -82,7 +86,7 @@ TEST(Session, GivesProgramsAPrivateDesktopAndEmptyDirectories)
         EXPECT_EQ(st.st_mode & 0777, 0700U);
 
         xt::Process p = session.start("/bin/sh", {"-c", "pwd; touch \"$XDG_CACHE_HOME/x\""});
-        ASSERT_EQ(p.waitExit(5s), (xt::ExitStatus{}));
+        ASSERT_EQ(p.waitExit(5s), xt::exited(0));
         EXPECT_EQ(p.out(), home.string() + "\n");
         ASSERT_EQ(session.userFiles().size(), 1U);
         EXPECT_EQ(session.userFiles()[0].filename(), "x");
@@ -169,6 +173,7 @@ struct CloseRoute
 {
     const char* name;
     void (*close)(const xt::Display&, xt::WindowId);
+    friend void PrintTo(const CloseRoute& r, std::ostream* os) { *os << r.name; }
 };
 
 class ManagedWindowClose : public ManagedWindow, public testing::WithParamInterface<CloseRoute>

@@ -255,9 +255,13 @@ void Session::startWindowManager()
         return Error(std::string("openbox ") + what + " within " +
                      std::to_string(startTimeout.count()) + " ms: " + wm.err());
     };
-    if (!display.waitUntil([&] { return display.windowManager() || !wm.running(); },
-                           startTimeout) ||
-        !wm.running()) {
+    // _NET_WORKAREA is the last thing it sets up, and makes the first map request count.
+    const auto announced = [&] {
+        return (display.windowManager() &&
+                !display.cardinals(display.root(), "_NET_WORKAREA").empty()) ||
+               !wm.running();
+    };
+    if (!display.waitUntil(announced, startTimeout) || !wm.running()) {
         throw failed("did not start");
     }
     const auto listed = [&](WindowId w) {
@@ -269,7 +273,7 @@ void Session::startWindowManager()
                                 "xt session probe");
         const auto managed = [&] {
             XMapWindow(display.raw(), probe.id());
-            return display.waitUntil([&] { return listed(probe.id()); }, Duration{250});
+            return display.waitUntil([&] { return listed(probe.id()); }, Duration{100});
         };
         if (!waitUntil(managed, startTimeout, Duration{0})) {
             throw failed("managed no window");

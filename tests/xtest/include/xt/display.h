@@ -18,7 +18,8 @@
 #include "xt/image.h"
 #include "xt/wait.h"
 
-struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's own name
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp): Xlib's own name
+struct _XDisplay;
 
 namespace xt {
 
@@ -123,11 +124,11 @@ public:
     void activate(WindowId w, Duration timeout = defaultTimeout) const;
     // Opens the window manager's window menu for `w` with the keyboard (activating w first, then
     // Alt+Space, which the session's openbox binds to its client menu) and waits until the menu
-    // is on the screen; returns the menu's window. Keys pressed next go to the menu: each entry
-    // is chosen by its underlined letter ("c" closes), or by Up/Down and Return.
-    WindowId openWindowMenu(WindowId w  // NOLINT(modernize-use-nodiscard): seldom needed
-                            ,
-                            Duration timeout = defaultTimeout) const;
+    // is on the screen; returns the menu's window. Keys pressed next go to the menu: an entry is
+    // chosen by its letter ("c" closes) or with Up/Down and Return (Up first wraps to Close).
+    // A click on the title bar's icon (its left end) opens the same menu.
+    // NOLINTNEXTLINE(modernize-use-nodiscard): the menu's window is seldom needed
+    WindowId openWindowMenu(WindowId w, Duration timeout = defaultTimeout) const;
     // The centre of the close button in the title bar, in root coordinates. The session's theme
     // draws it at the title bar's right end as a square centred in the bar's height.
     [[nodiscard]] Point closeButton(WindowId w) const;

@@ -36,6 +36,15 @@ struct ExitStatus
     friend bool operator==(const ExitStatus&, const ExitStatus&) = default;
 };
 
+[[nodiscard]] constexpr ExitStatus exited(int code)
+{
+    return {ExitStatus::Kind::Exited, code};
+}
+[[nodiscard]] constexpr ExitStatus killedBy(int signal)
+{
+    return {ExitStatus::Kind::Signalled, signal};
+}
+
 // "exit code 2", "signal 11 (Segmentation fault)".
 std::ostream& operator<<(std::ostream& os, const ExitStatus& s);
 

@@ -30,7 +30,8 @@ public:
     [[nodiscard]] const std::string& displayName() const { return m_display; }
 
     // The environment for programs under test: this process's own, less anything naming another
-    // desktop, plus DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME and the XDG base directories.
+    // desktop and the toolkit's settings (QT_*), plus DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME and
+    // the XDG base directories. Edit a copy to add a variable for one run.
     [[nodiscard]] const Environment& environment() const { return m_env; }
 
     // The private HOME and XDG directories programs under test see; all empty at start.
