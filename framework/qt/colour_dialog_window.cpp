@@ -1,0 +1,373 @@
+#include "colour_dialog_window.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "colour_widgets.h"
+
+namespace fw {
+
+namespace {
+
+using colour::Field;
+
+// Whatever is made here belongs to the toolkit object it is handed to: a widget to its parent,
+// a layout to its widget or to the layout it is added to.
+template <typename T, typename... Args>
+T* make(Args&&... args)
+{
+    return new T(std::forward<Args>(args)...);  // NOLINT(cppcoreguidelines-owning-memory)
+}
+
+struct FieldText
+{
+    Field field;
+    const char* label;
+    const char* accessibleName;
+    const char* objectName;
+};
+
+// In the order of colour::Field, which is also the Tab order.
+constexpr std::array<FieldText, 6> FieldTexts{{
+    {Field::Hue, "&Hue:", "Hue", "hueEdit"},
+    {Field::Sat, "&Sat:", "Saturation", "satEdit"},
+    {Field::Lum, "&Lum:", "Luminance", "lumEdit"},
+    {Field::Red, "&Red:", "Red", "redEdit"},
+    {Field::Green, "&Green:", "Green", "greenEdit"},
+    {Field::Blue, "Bl&ue:", "Blue", "blueEdit"},
+}};
+
+QString describe(COLORREF colour)
+{
+    return QString::fromStdString(colour::describeColour(colour));
+}
+
+QString customName(int index, COLORREF colour)
+{
+    return QStringLiteral("custom colour %1, %2").arg(index + 1).arg(describe(colour));
+}
+
+QPushButton* makeButton(const QString& text, const QString& name, const char* objectName,
+                        QWidget* parent)
+{
+    auto* button = make<QPushButton>(text, parent);
+    button->setAccessibleName(name);
+    button->setObjectName(QLatin1String(objectName));
+    return button;
+}
+
+QLabel* makeLabel(const char* text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = make<QLabel>(QString::fromUtf8(text), parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+}  // namespace
+
+ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owner)
+    : QDialog(owner), m_state(state)
+{
+    setObjectName(QStringLiteral("colourDialog"));
+    setWindowTitle(QStringLiteral("Colour"));
+    setAccessibleName(windowTitle());
+    // A fixed size and a close box: nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // Blocks its owner only; the toolkit keeps repainting the owner underneath.
+    setWindowModality(Qt::WindowModal);
+
+    auto* columns = make<QHBoxLayout>(this);
+    // The dialog is as big as its contents, and grows when the editor opens.
+    columns->setSizeConstraint(QLayout::SetFixedSize);
+    auto* basicColumn = make<QVBoxLayout>();
+    columns->addLayout(basicColumn);
+    // Made in Tab order: the window's focus chain is the order its children were made in.
+    buildBasicPart(*basicColumn);
+    buildEditor();
+    columns->addWidget(m_editor, 0, Qt::AlignTop);
+    connectEditor();
+
+    const auto& basic = colour::basicColours();
+    for (int i = 0; i < colour::BasicCount; ++i) {
+        const COLORREF c = basic[static_cast<std::size_t>(i)];
+        m_basic->setColour(i, c, describe(c));
+    }
+    refresh();
+    m_editor->setVisible(m_state.expanded());
+    m_define->setEnabled(m_state.canExpand() && !m_state.expanded());
+
+    // Focus starts on the selected swatch. With none selected, Enter must still give the colour
+    // the dialog opened with, so it starts on OK.
+    const colour::Selection selection = m_state.selection();
+    if (selection.kind == colour::Selection::Basic) {
+        m_basic->current().setFocus();
+    } else if (selection.kind == colour::Selection::Custom) {
+        m_custom->current().setFocus();
+    } else {
+        m_ok->setFocus();
+    }
+}
+
+ColourDialogWindow::~ColourDialogWindow()
+{
+    // The children outlive this part of the window: nothing of theirs may call back into it.
+    m_basic->picked = nullptr;
+    m_custom->picked = nullptr;
+    m_field->picked = nullptr;
+    m_bar->picked = nullptr;
+    for (ColourEdit* e : m_edits) {
+        e->finished = nullptr;
+        e->stepped = nullptr;
+    }
+    m_text->finished = nullptr;
+}
+
+void ColourDialogWindow::buildBasicPart(QBoxLayout& column)
+{
+    m_basic = make<SwatchGrid>(colour::BasicRows, colour::BasicColumns, this);
+    m_basic->setObjectName(QStringLiteral("basicColours"));
+    m_basic->setAccessibleName(QStringLiteral("Basic colours"));
+    m_custom =
+        make<SwatchGrid>(colour::CustomCount / colour::BasicColumns, colour::BasicColumns, this);
+    m_custom->setObjectName(QStringLiteral("customColours"));
+    m_custom->setAccessibleName(QStringLiteral("Custom colours"));
+
+    m_define = makeButton(QStringLiteral("&Define Custom Colours >>"),
+                          QStringLiteral("Define Custom Colours"), "defineButton", this);
+    m_ok = makeButton(QStringLiteral("OK"), QStringLiteral("OK"), "okButton", this);
+    m_ok->setDefault(true);
+    m_cancel = makeButton(QStringLiteral("Cancel"), QStringLiteral("Cancel"), "cancelButton", this);
+
+    column.addWidget(makeLabel("&Basic colours:", m_basic, this));
+    column.addWidget(m_basic);
+    column.addSpacing(6);
+    column.addWidget(makeLabel("&Custom colours:", m_custom, this));
+    column.addWidget(m_custom);
+    column.addStretch(1);
+    column.addSpacing(6);
+    column.addWidget(m_define);
+    auto* buttons = make<QHBoxLayout>();
+    column.addLayout(buttons);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+
+    m_basic->picked = [this](int index) {
+        m_state.selectBasic(index);
+        refresh();
+    };
+    m_custom->picked = [this](int index) {
+        m_state.selectCustom(index);
+        refresh();
+    };
+    connect(m_define, &QPushButton::clicked, this, [this] { expand(); });
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ColourDialogWindow::buildEditor()
+{
+    m_editor = make<QWidget>(this);
+    m_editor->setObjectName(QStringLiteral("editor"));
+    auto* rows = make<QVBoxLayout>(m_editor);
+    rows->setContentsMargins(0, 0, 0, 0);
+
+    auto* picking = make<QHBoxLayout>();
+    rows->addLayout(picking);
+    m_field = make<HueSatField>(m_editor);
+    m_field->setObjectName(QStringLiteral("hueSatField"));
+    m_field->setAccessibleName(QStringLiteral("Hue and saturation field"));
+    m_field->setToolTip(QStringLiteral("Hue across, saturation up"));
+    m_bar = make<LumBar>(m_editor);
+    m_bar->setObjectName(QStringLiteral("lumBar"));
+    m_bar->setAccessibleName(QStringLiteral("Luminance bar"));
+    picking->setSpacing(2);
+    picking->addWidget(m_field);
+    picking->addWidget(m_bar);
+    picking->addStretch(1);
+
+    auto* lower = make<QHBoxLayout>();
+    rows->addLayout(lower);
+    auto* previewColumn = make<QGridLayout>();
+    lower->addLayout(previewColumn);
+    m_preview = make<ColourPreview>(m_editor);
+    m_preview->setObjectName(QStringLiteral("preview"));
+    m_preview->setAccessibleName(QStringLiteral("Preview"));
+    m_preview->setToolTip(QStringLiteral("The colour the dialog opened with, and the new one"));
+    previewColumn->setVerticalSpacing(2);
+    previewColumn->addWidget(m_preview, 0, 0, 1, 2);
+    previewColumn->addWidget(make<QLabel>(QStringLiteral("Original"), m_editor), 1, 0,
+                             Qt::AlignHCenter);
+    previewColumn->addWidget(make<QLabel>(QStringLiteral("New"), m_editor), 1, 1, Qt::AlignHCenter);
+    previewColumn->setRowStretch(2, 1);
+    lower->addSpacing(8);
+
+    auto* fields = make<QGridLayout>();
+    lower->addLayout(fields);
+    for (std::size_t i = 0; i < FieldTexts.size(); ++i) {
+        const FieldText& text = FieldTexts[i];
+        auto* e = make<ColourEdit>(m_editor);
+        e->setObjectName(QLatin1String(text.objectName));
+        e->setAccessibleName(QLatin1String(text.accessibleName));
+        const int max = colour::fieldMax(text.field);
+        e->setValidator(make<FieldValidator>(max, e));
+        e->setAlignment(Qt::AlignRight);
+        e->setWidthInDigits(4);
+        e->setToolTip(QStringLiteral("0 to %1").arg(max));
+        m_edits[i] = e;
+        // Hue, Sat and Lum in the first pair of columns, the channels in the second.
+        const int row = static_cast<int>(i % 3);
+        const int column = static_cast<int>(i / 3) * 2;
+        fields->addWidget(makeLabel(text.label, e, m_editor), row, column, Qt::AlignRight);
+        fields->addWidget(e, row, column + 1);
+    }
+    m_text = make<ColourEdit>(m_editor);
+    m_text->setObjectName(QStringLiteral("colourText"));
+    m_text->setAccessibleName(QStringLiteral("Colour as hex or name"));
+    m_text->setToolTip(QStringLiteral("#RRGGBB, #RGB or a colour name such as teal"));
+    m_text->setMaxLength(64);
+    fields->addWidget(makeLabel("He&x:", m_text, m_editor), 3, 0, Qt::AlignRight);
+    fields->addWidget(m_text, 3, 1, 1, 3);
+    lower->addStretch(1);
+
+    m_add = makeButton(QStringLiteral("&Add to Custom Colours"),
+                       QStringLiteral("Add to Custom Colours"), "addButton", m_editor);
+    rows->addWidget(m_add);
+}
+
+void ColourDialogWindow::connectEditor()
+{
+    m_field->picked = [this](int hue, int sat) {
+        m_state.setHueSat(hue, sat);
+        refresh();
+    };
+    m_bar->picked = [this](int lum) {
+        m_state.setLum(lum);
+        refresh();
+    };
+    for (std::size_t i = 0; i < FieldTexts.size(); ++i) {
+        const Field field = FieldTexts[i].field;
+        ColourEdit* e = m_edits[i];
+        // What is typed shows in the preview at once, so the preview is always what OK gives.
+        connect(e, &QLineEdit::textEdited, this, [this, field, e](const QString& text) {
+            if (m_state.setField(field, text.toStdString())) {
+                refresh(e);
+            }
+        });
+        e->finished = [this, field] { commit(field); };
+        e->stepped = [this, field](int delta) {
+            const int value =
+                std::clamp(m_state.fieldValue(field) + delta, 0, colour::fieldMax(field));
+            m_state.setField(field, std::to_string(value));
+            refresh();
+        };
+    }
+    // The text applies only when editing ends: on the way to "#123456" it passes "#123", a
+    // colour of its own, which must not stay in force if what follows is refused.
+    m_text->finished = [this] { commitText(); };
+    connect(m_add, &QPushButton::clicked, this, [this] {
+        commitEditing();
+        m_state.addToCustom();
+        refresh();
+    });
+}
+
+ColourEdit& ColourDialogWindow::edit(Field field) const
+{
+    return *m_edits.at(static_cast<std::size_t>(field));
+}
+
+void ColourDialogWindow::refresh(const ColourEdit* typing)
+{
+    const colour::Selection selection = m_state.selection();
+    m_basic->setSelected(selection.kind == colour::Selection::Basic ? selection.index : -1);
+    const auto& custom = m_state.customColours().colours;
+    for (int i = 0; i < colour::CustomCount; ++i) {
+        const COLORREF c = custom[static_cast<std::size_t>(i)];
+        m_custom->setColour(i, c, customName(i, c));
+    }
+    m_custom->setSelected(selection.kind == colour::Selection::Custom ? selection.index : -1);
+
+    const COLORREF current = m_state.current();
+    const colour::Hsl hsl = m_state.hsl();
+    m_preview->setColours(m_state.original(), current);
+    m_field->setHueSat(hsl.hue, hsl.sat);
+    m_bar->setHsl(hsl.hue, hsl.sat, hsl.lum);
+    // Rewriting a field's text moves its cursor, so only changed texts are written.
+    const auto show = [typing](ColourEdit& e, const QString& text) {
+        if (&e != typing && e.text() != text) {
+            e.setText(text);
+        }
+    };
+    for (const FieldText& text : FieldTexts) {
+        show(edit(text.field), QString::number(m_state.fieldValue(text.field)));
+    }
+    show(*m_text, QString::fromStdString(colour::formatColourText(current)));
+}
+
+void ColourDialogWindow::apply(Field field)
+{
+    // A field left as it was shown changes nothing: applying a channel would recompute the hue
+    // of a grey, say. Refused text leaves the model alone.
+    const QString text = edit(field).text();
+    if (text != QString::number(m_state.fieldValue(field))) {
+        m_state.setField(field, text.toStdString());
+    }
+}
+
+void ColourDialogWindow::applyText()
+{
+    const QString text = m_text->text();
+    if (text != QString::fromStdString(colour::formatColourText(m_state.current()))) {
+        m_state.setColourText(text.toStdString());
+    }
+}
+
+void ColourDialogWindow::commit(Field field)
+{
+    apply(field);
+    // Shows the value in force, in this field too.
+    refresh();
+}
+
+void ColourDialogWindow::commitText()
+{
+    applyText();
+    refresh();
+}
+
+void ColourDialogWindow::commitEditing()
+{
+    // Only the field being typed in holds text of its own, and a refresh in between would
+    // overwrite it: everything is applied first and shown once.
+    for (const FieldText& text : FieldTexts) {
+        apply(text.field);
+    }
+    applyText();
+    refresh();
+}
+
+void ColourDialogWindow::accept()
+{
+    commitEditing();
+    QDialog::accept();
+}
+
+void ColourDialogWindow::expand()
+{
+    m_state.expand();
+    if (!m_state.expanded()) {
+        return;
+    }
+    m_editor->show();
+    m_field->setFocus(Qt::TabFocusReason);
+    m_define->setEnabled(false);
+}
+
+}  // namespace fw

@@ -1,0 +1,75 @@
+// The colour dialog's window, built from plain widgets over the dialog's model. The model's
+// current colour is the only one there is: every control shows it and OK returns it.
+//
+// Its controls carry object names, so tests and tools can find them: "basicColours" and
+// "customColours" (the grids; their swatches are children), "defineButton", "okButton",
+// "cancelButton", and in the part the define button opens, "editor" holding "hueSatField",
+// "lumBar", "preview", "hueEdit", "satEdit", "lumEdit", "redEdit", "greenEdit", "blueEdit",
+// "colourText" and "addButton".
+#pragma once
+
+#include <array>
+
+#include <QDialog>
+
+#include "fw/colour_model.h"
+
+class QBoxLayout;
+class QPushButton;
+
+namespace fw {
+
+class ColourEdit;
+class ColourPreview;
+class HueSatField;
+class LumBar;
+class SwatchGrid;
+
+class ColourDialogWindow final : public QDialog
+{
+public:
+    // The state must outlive the window.
+    ColourDialogWindow(colour::DialogState& state, QWidget* owner);
+    ~ColourDialogWindow() override;
+    ColourDialogWindow(const ColourDialogWindow&) = delete;
+    ColourDialogWindow& operator=(const ColourDialogWindow&) = delete;
+    ColourDialogWindow(ColourDialogWindow&&) = delete;
+    ColourDialogWindow& operator=(ColourDialogWindow&&) = delete;
+
+    // A value still being typed counts: it is committed first, however OK was reached.
+    void accept() override;
+
+private:
+    void buildBasicPart(QBoxLayout& column);
+    void buildEditor();
+    void connectEditor();
+
+    // Shows the model everywhere, except in the field the user is typing in.
+    void refresh(const ColourEdit* typing = nullptr);
+    void apply(colour::Field field);
+    void applyText();
+    // Applies what the field holds and shows the outcome.
+    void commit(colour::Field field);
+    void commitText();
+    void commitEditing();
+    void expand();
+
+    [[nodiscard]] ColourEdit& edit(colour::Field field) const;
+
+    colour::DialogState& m_state;
+    // Children of this window; the toolkit owns them.
+    SwatchGrid* m_basic = nullptr;
+    SwatchGrid* m_custom = nullptr;
+    QPushButton* m_define = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QWidget* m_editor = nullptr;
+    HueSatField* m_field = nullptr;
+    LumBar* m_bar = nullptr;
+    ColourPreview* m_preview = nullptr;
+    std::array<ColourEdit*, 6> m_edits{};  // in the order of colour::Field
+    ColourEdit* m_text = nullptr;
+    QPushButton* m_add = nullptr;
+};
+
+}  // namespace fw
