@@ -1,8 +1,11 @@
 #include "colour_frame.h"
 
+#include "fw/colour_dialog.h"
+#include "fw/cstring.h"
 #include "fw/dc.h"
 
 constinit const fw::MsgEntry CColourFrame::messageEntries[] = {
+    fw::onCommand<BN_CLICKED, IDC_COLOUR_BUTTON, &CColourFrame::OnColourDialog>(),
     fw::onPaint<&CColourFrame::OnPaint>(),
     fw::endOfMap(),
 };
@@ -32,4 +35,17 @@ void CColourFrame::OnPaint()
     CRect rect;
     GetClientRect(&rect);
     dc.FillSolidRect(&rect, m_color);
+}
+
+void CColourFrame::OnColourDialog()
+{
+    // Always starts from black, whatever the window shows now.
+    CColorDialog dialog(0, CC_RGBINIT | CC_ANYCOLOR, this);
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    CString text;
+    text.Format("You selected color %d", static_cast<int>(dialog.GetColor()));
+    m_color = dialog.GetColor();
+    Invalidate(TRUE);
 }

@@ -18,6 +18,7 @@ public:
 protected:
     // Message handlers.
     void OnPaint();
+    void OnColourDialog();
 
     [[nodiscard]] const fw::MsgMap* GetMessageMap() const override;
 
