@@ -79,7 +79,7 @@ StartupOptions parseStartupOptions(std::span<const char* const> argv)
         if (arg.size() < 2 || arg[0] != '-') {
             return failure("unexpected argument '" + std::string(arg) + "'");
         }
-        // The toolkit takes its options with one dash or two, and a value after '=' or next.
+        // The toolkit's options come with one dash or two, and a value after '=' or next.
         std::string_view name = arg.substr(arg.starts_with("--") ? 2 : 1);
         const auto eq = name.find('=');
         const bool inlineValue = eq != std::string_view::npos;
@@ -89,13 +89,12 @@ StartupOptions parseStartupOptions(std::span<const char* const> argv)
         if (known == toolkitOptions.end() || (inlineValue && !known->takesValue)) {
             return failure("unknown option '" + std::string(arg) + "'");
         }
+        // The toolkit wants one dash, and the value as a separate argument.
+        result.toolkitArgs.push_back(std::string("-").append(name));
         if (inlineValue) {
-            // The toolkit wants the value as a separate argument.
-            result.toolkitArgs.emplace_back("-" + std::string(name));
             result.toolkitArgs.emplace_back(arg.substr(arg.find('=') + 1));
             continue;
         }
-        result.toolkitArgs.emplace_back("-" + std::string(name));
         if (known->takesValue) {
             if (i + 1 >= argv.size() || argv[i + 1] == nullptr) {
                 return failure("option '" + std::string(arg) + "' needs a value");
