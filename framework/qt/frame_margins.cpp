@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include <xcb/xcb.h>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -28,11 +30,22 @@ struct FreeReply
 template <class T>
 using Reply = std::unique_ptr<T, FreeReply>;
 
-xcb_atom_t internAtom(xcb_connection_t* c, std::string_view name)
+// Asks for all the atoms before waiting for any answer: one round trip instead of one each.
+template <std::size_t N>
+std::array<xcb_atom_t, N> internAtoms(xcb_connection_t* c,
+                                      const std::array<std::string_view, N>& names)
 {
-    const auto cookie = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data());
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookie, nullptr));
-    return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::array<xcb_intern_atom_cookie_t, N> cookies{};
+    for (std::size_t i = 0; i < N; ++i) {
+        cookies[i] =
+            xcb_intern_atom(c, 0, static_cast<std::uint16_t>(names[i].size()), names[i].data());
+    }
+    std::array<xcb_atom_t, N> atoms{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookies[i], nullptr));
+        atoms[i] = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+    return atoms;
 }
 
 bool wmSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t supported, xcb_atom_t what)
@@ -68,9 +81,8 @@ QMargins askX11WindowManager(xcb_connection_t* c, xcb_window_t window)
 {
     const xcb_setup_t* setup = xcb_get_setup(c);
     const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
-    const xcb_atom_t supported = internAtom(c, "_NET_SUPPORTED");
-    const xcb_atom_t request = internAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = internAtom(c, "_NET_FRAME_EXTENTS");
+    const auto [supported, request, extents] =
+        internAtoms<3>(c, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
     if (request == XCB_ATOM_NONE || !wmSupports(c, root, supported, request)) {
         return {};
     }
@@ -83,6 +95,9 @@ QMargins askX11WindowManager(xcb_connection_t* c, xcb_window_t window)
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(c);
+    // The first paint needs the font database; building it while the window manager answers
+    // takes it off the time to the first paint.
+    static_cast<void>(QFontMetrics(QGuiApplication::font()).height());
     // The answer is a property change that the toolkit's own event queue will see; it is read
     // here directly, waiting a little for the window manager to get round to it.
     using namespace std::chrono_literals;
