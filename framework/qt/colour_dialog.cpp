@@ -33,9 +33,10 @@ int CColorDialog::DoModal()
                          : nullptr;
 
     fw::colour::DialogState state(m_initial, m_flags, fw::colour::processCustomColours());
-    // Parented to the owner, the dialog is transient for it and centred over it.
+    // Parented to the owner, the dialog is transient for it.
     auto window = std::make_unique<fw::ColourDialogWindow>(state, owner);
     const QPointer<QDialog> alive(window.get());
+    fw::placeCentredOver(*window, owner);
     const int code = window->exec();
     if (alive.isNull()) {
         // The owner was destroyed while the dialog was up, and took the dialog with it.

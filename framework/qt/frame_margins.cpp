@@ -11,6 +11,7 @@
 #include <xcb/xcb.h>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include "native_window.h"
@@ -126,6 +127,28 @@ QMargins frameMarginsBeforeMap(Qt::WindowFlags flags)
         return askX11WindowManager(x11->connection(), static_cast<xcb_window_t>(probe.winId()));
     }
     return probe.frameMargins();
+}
+
+void placeCentredOver(QWidget& window, const QWidget* owner)
+{
+    // The toolkit centres a dialog on a guess of its frame, which under some window managers is
+    // the title bar's height off; the real frame is asked for instead.
+    window.adjustSize();
+    const QMargins m = frameMarginsBeforeMap(window.windowFlags());
+    QRect frame(QPoint(), window.size().grownBy(m));
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = owner != nullptr    ? owner->frameGeometry()
+                       : screen != nullptr ? screen->availableGeometry()
+                                           : QRect();
+    frame.moveCenter(area.center());
+    if (screen != nullptr) {
+        const QRect avail = screen->availableGeometry();
+        frame.moveLeft(
+            std::max(avail.left(), std::min(frame.left(), avail.right() + 1 - frame.width())));
+        frame.moveTop(
+            std::max(avail.top(), std::min(frame.top(), avail.bottom() + 1 - frame.height())));
+    }
+    window.setGeometry(frame.marginsRemoved(m));
 }
 
 }  // namespace fw

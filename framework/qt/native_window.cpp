@@ -1,5 +1,6 @@
 #include "native_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -146,6 +147,19 @@ void FrameWidget::keyPressEvent(QKeyEvent* event)
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+void FrameWidget::changeEvent(QEvent* event)
+{
+    // Clicked while a modal dialog blocks it, the window would take the keyboard the dialog
+    // needs; it goes back to the dialog, the one window the user can work with.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal != this && modal->isVisible()) {
+            modal->activateWindow();
+        }
+    }
+    QWidget::changeEvent(event);
 }
 
 ButtonWidget::ButtonWidget(CWnd& owner, const QString& caption, QWidget* parent)

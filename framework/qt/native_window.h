@@ -82,6 +82,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 };
 
 class ButtonWidget final : public QPushButton, public NativeWindow
@@ -94,5 +95,9 @@ public:
 // for before the window is mapped so that it maps at its final place and size. Empty when
 // unknown.
 [[nodiscard]] QMargins frameMarginsBeforeMap(Qt::WindowFlags flags);
+
+// Places a top-level window that is not shown yet so that its frame is centred over its owner's
+// frame (or the screen), kept on the owner's screen.
+void placeCentredOver(QWidget& window, const QWidget* owner);
 
 }  // namespace fw

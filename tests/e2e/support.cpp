@@ -48,27 +48,34 @@ testing::AssertionResult screenShows(const xt::Display& display, const xt::Rect&
            << timeout.count() << " ms; saved as " << saved.string() << ")";
 }
 
+ImageCheck filledAroundButton(xt::Rgb fill)
+{
+    return [fill](const xt::Image& client) -> std::optional<std::string> {
+        const xt::Rect visibleButton = button.intersected(client.bounds());
+        if (const auto m = client.firstMismatch(fill, visibleButton)) {
+            std::ostringstream os;
+            os << "outside the button, " << *m;
+            return os.str();
+        }
+        const auto drawn = client.boundsOfAllBut(fill);
+        if (drawn != visibleButton) {
+            std::ostringstream os;
+            os << "the button's pixels fill ";
+            if (drawn) {
+                os << *drawn;
+            } else {
+                os << "nothing";
+            }
+            os << ", not " << visibleButton;
+            return os.str();
+        }
+        return std::nullopt;
+    };
+}
+
 std::optional<std::string> whiteAroundButton(const xt::Image& client)
 {
-    const xt::Rect visibleButton = button.intersected(client.bounds());
-    if (const auto m = client.firstMismatch(white, visibleButton)) {
-        std::ostringstream os;
-        os << "outside the button, " << *m;
-        return os.str();
-    }
-    const auto drawn = client.boundsOfAllBut(white);
-    if (drawn != visibleButton) {
-        std::ostringstream os;
-        os << "the button's pixels fill ";
-        if (drawn) {
-            os << *drawn;
-        } else {
-            os << "nothing";
-        }
-        os << ", not " << visibleButton;
-        return os.str();
-    }
-    return std::nullopt;
+    return filledAroundButton(white)(client);
 }
 
 void ProgramTest::launch(const std::vector<std::string>& args)

@@ -31,8 +31,10 @@ using ImageCheck = std::function<std::optional<std::string>(const xt::Image&)>;
                                                    const ImageCheck& check,
                                                    xt::Duration timeout = xt::defaultTimeout);
 
-// A client area as the program paints it at start: white, but for the button's pixels, which
-// fill exactly the button's rectangle as far as it lies inside the image.
+// A client area painted in `fill`, but for the button's pixels, which fill exactly the button's
+// rectangle as far as it lies inside the image.
+[[nodiscard]] ImageCheck filledAroundButton(xt::Rgb fill);
+// The client area as the program paints it at start.
 [[nodiscard]] std::optional<std::string> whiteAroundButton(const xt::Image& client);
 
 // Each test gets its own desktop; the program is started by the test, with its options.

@@ -160,6 +160,17 @@ TEST_F(ManagedWindow, IsMovedAndResizedOnRequest)
     })) << display.frameRect(w);
 }
 
+// No waiting after the round trip: what the manager was asked before has been done.
+TEST_F(ManagedWindow, WindowManagerRoundTripComesAfterWhatWasAskedBefore)
+{
+    display.moveResize(w, 70, 80, 320, 210);
+    display.requestClose(w);
+    display.syncWindowManager();
+    EXPECT_EQ(display.frameRect(w).topLeft(), (xt::Point{70, 80}));
+    EXPECT_EQ(display.clientRect(w).width, 320);
+    EXPECT_TRUE(probe.closeRequested());
+}
+
 TEST_F(ManagedWindow, ReceivesTypedKeysWithShiftWhereNeeded)
 {
     display.activate(w);

@@ -201,6 +201,23 @@ void Display::sync() const
     XSync(m_dpy, False);
 }
 
+void Display::syncWindowManager(Duration timeout) const
+{
+    // An EWMH window manager answers _NET_REQUEST_FRAME_EXTENTS for a window it does not manage
+    // by setting the property, and it handles its events in the order the server sent them.
+    XSetWindowAttributes attributes{};
+    const ::Window probe = XCreateWindow(m_dpy, root(), -10, -10, 1, 1, 0, CopyFromParent,
+                                         InputOnly, CopyFromParent, 0, &attributes);
+    sendToRoot(probe, "_NET_REQUEST_FRAME_EXTENTS", {});
+    const bool answered = waitUntil([&] { return frameExtents(probe).has_value(); }, timeout);
+    XDestroyWindow(m_dpy, probe);
+    sync();
+    if (!answered) {
+        throw Error("the window manager did not answer within " + std::to_string(timeout.count()) +
+                    " ms");
+    }
+}
+
 bool Display::waitUntil(const std::function<bool()>& condition, Duration timeout) const
 {
     return xt::waitUntil(

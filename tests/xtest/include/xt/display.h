@@ -49,6 +49,9 @@ public:
     [[nodiscard]] Rect screenRect() const;
     // Round trip to the server: every request sent so far has been handled.
     void sync() const;
+    // Round trip to the window manager: it has handled every event the server sent it before,
+    // such as a program's request for focus. Throws Error if it does not answer in time.
+    void syncWindowManager(Duration timeout = defaultTimeout) const;
 
     // Polls `condition` with the server in sync before each try; true if it came to hold.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition,
