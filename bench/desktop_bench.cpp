@@ -545,7 +545,7 @@ bool DesktopBench::run(bench::Results& results)
             try {
                 measure(program, run, notes);
             } catch (const std::exception& e) {
-                notes.push_back(e.what());
+                notes.emplace_back(e.what());
                 ownFailed = ownFailed || program.role != Role::Peer;
             }
             std::cerr << " " << program.name << " "
@@ -651,7 +651,7 @@ int usage(const char* program, int code)
 
 }  // namespace
 
-int main(int argc, char** argv)
+int run(int argc, char** argv)
 {
     Options options;
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -713,6 +713,18 @@ int main(int argc, char** argv)
         return 0;
     } catch (const std::exception& e) {
         std::cerr << argv[0] << ": " << e.what() << "\n";
+        return 1;
+    }
+}
+
+int main(int argc, char** argv)
+{
+    // A desktop that cannot be started, or a program that cannot be run, ends the benchmark
+    // with a message rather than an abort.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "desktop-bench: %s\n", e.what());
         return 1;
     }
 }

@@ -12,12 +12,20 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 bool parseSize(const char* text, int& width, int& height)
 {
-    return std::sscanf(text, "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
+    char* end = nullptr;
+    width = static_cast<int>(std::strtol(text, &end, 10));
+    if (end == text || *end != 'x') {
+        return false;
+    }
+    const char* rest = end + 1;
+    height = static_cast<int>(std::strtol(rest, &end, 10));
+    return end != rest && *end == '\0' && width > 0 && height > 0;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <X11/Xutil.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -21,7 +22,14 @@ constexpr int frameY = 25;
 
 bool parseSize(const char* text, unsigned& width, unsigned& height)
 {
-    return std::sscanf(text, "%ux%u", &width, &height) == 2 && width > 0 && height > 0;
+    char* end = nullptr;
+    width = static_cast<unsigned>(std::strtoul(text, &end, 10));
+    if (end == text || *end != 'x') {
+        return false;
+    }
+    const char* rest = end + 1;
+    height = static_cast<unsigned>(std::strtoul(rest, &end, 10));
+    return end != rest && *end == '\0' && width > 0 && height > 0;
 }
 
 }  // namespace
@@ -68,8 +76,12 @@ int main(int argc, char** argv)
     for (;;) {
         XEvent event;
         XNextEvent(dpy, &event);
-        if (event.type == ClientMessage &&
-            static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow) {
+        if (event.type != ClientMessage) {
+            continue;
+        }
+        // Xlib hands out events as a union; the type says which member is there.
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access)
+        if (static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow) {
             break;
         }
     }

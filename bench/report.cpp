@@ -88,6 +88,9 @@ std::string escapeXml(const std::string& text)
             case '"':
                 out += "&quot;";
                 break;
+            case '\'':
+                out += "&apos;";
+                break;
             default:
                 out += c;
         }
@@ -143,47 +146,47 @@ int panel(std::ostream& svg, int top, const std::string& title, const std::strin
     const auto [end, tick] = niceScale(max);
     const auto x = [&, end = end](double v) { return left + v / end * width; };
 
-    svg << "<text x=\"20\" y=\"" << top + 16 << "\" class=\"title\">" << escapeXml(title)
-        << "</text>\n";
+    svg << "<text x='20' y='" << top + 16 << "' class='title'>" << escapeXml(title) << "</text>\n";
     int y = top + 32;
     const int plotTop = y;
     for (const Row& row : rows) {
         const int rowHeight = static_cast<int>(row.bars.size()) * barHeight;
-        svg << "<text x=\"" << left - 8 << "\" y=\"" << y + rowHeight / 2 + 4
-            << "\" text-anchor=\"end\">" << escapeXml(row.program) << "</text>\n";
+        svg << "<text x='" << left - 8 << "' y='" << y + rowHeight / 2 + 4 << "' text-anchor='end'>"
+            << escapeXml(row.program) << "</text>\n";
         for (const Bar& bar : row.bars) {
             if (bar.value) {
                 const double median = bar.value->median;
-                svg << "<rect x=\"" << left << "\" y=\"" << y + 1 << "\" width=\""
-                    << fixed(x(median) - left, 1) << "\" height=\"" << barHeight - 2 << "\" fill=\""
-                    << bar.colour << "\"/>\n";
-                svg << "<line x1=\"" << fixed(x(bar.value->min), 1) << "\" x2=\""
-                    << fixed(x(bar.value->max), 1) << "\" y1=\"" << y + barHeight / 2 << "\" y2=\""
-                    << y + barHeight / 2 << "\" class=\"range\"/>\n";
-                svg << "<text x=\"" << fixed(x(bar.value->max) + 6, 1) << "\" y=\""
-                    << y + barHeight - 3 << "\" class=\"value\">" << fixed(median, decimals);
+                svg << "<rect x='" << left << "' y='" << y + 1 << "' width='"
+                    << fixed(x(median) - left, 1) << "' height='" << barHeight - 2 << "' fill='"
+                    << bar.colour << "'/>\n";
+                svg << "<line x1='" << fixed(x(bar.value->min), 1) << "' x2='"
+                    << fixed(x(bar.value->max), 1) << "' y1='" << y + barHeight / 2 << "' y2='"
+                    << y + barHeight / 2 << "' class='range'/>\n";
+                svg << "<text x='" << fixed(x(bar.value->max) + 6, 1) << "' y='"
+                    << y + barHeight - 3 << "' class='value'>" << fixed(median, decimals);
                 if (!bar.label.empty()) {
                     svg << ' ' << escapeXml(bar.label);
                 }
                 svg << "</text>\n";
             } else {
-                svg << "<text x=\"" << left + 4 << "\" y=\"" << y + barHeight - 3
-                    << "\" class=\"value\">not measured</text>\n";
+                svg << "<text x='" << left + 4 << "' y='" << y + barHeight - 3
+                    << "' class='value'>not measured</text>\n";
             }
             y += barHeight;
         }
         y += rowGap;
     }
     const int plotBottom = y - rowGap / 2;
-    for (double t = 0; t <= end + tick / 2; t += tick) {
-        svg << "<line x1=\"" << fixed(x(t), 1) << "\" x2=\"" << fixed(x(t), 1) << "\" y1=\""
-            << plotTop - 4 << "\" y2=\"" << plotBottom << "\" class=\"grid\"/>\n";
-        svg << "<text x=\"" << fixed(x(t), 1) << "\" y=\"" << plotBottom + 14
-            << "\" text-anchor=\"middle\" class=\"tick\">" << fixed(t, tick < 1 ? 2 : 0)
-            << "</text>\n";
+    const int ticks = static_cast<int>((end + tick / 2) / tick);
+    for (int i = 0; i <= ticks; ++i) {
+        const double t = i * tick;
+        svg << "<line x1='" << fixed(x(t), 1) << "' x2='" << fixed(x(t), 1) << "' y1='"
+            << plotTop - 4 << "' y2='" << plotBottom << "' class='grid'/>\n";
+        svg << "<text x='" << fixed(x(t), 1) << "' y='" << plotBottom + 14
+            << "' text-anchor='middle' class='tick'>" << fixed(t, tick < 1 ? 2 : 0) << "</text>\n";
     }
-    svg << "<text x=\"" << left + width << "\" y=\"" << plotBottom + 28
-        << "\" text-anchor=\"end\" class=\"tick\">" << escapeXml(unit) << "</text>\n";
+    svg << "<text x='" << left + width << "' y='" << plotBottom + 28
+        << "' text-anchor='end' class='tick'>" << escapeXml(unit) << "</text>\n";
     return plotBottom + 36 - top;
 }
 
@@ -418,14 +421,14 @@ void writeChart(const Results& results, const std::filesystem::path& file)
     if (!svg) {
         throw std::runtime_error("cannot write " + file.string());
     }
-    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"820\" height=\"" << y + 10
-        << "\" viewBox=\"0 0 820 " << y + 10 << "\" font-family=\"DejaVu Sans, sans-serif\" "
-        << "font-size=\"12\">\n"
+    svg << "<svg xmlns='http://www.w3.org/2000/svg' width='820' height='" << y + 10
+        << "' viewBox='0 0 820 " << y + 10 << "' font-family='DejaVu Sans, sans-serif' "
+        << "font-size='12'>\n"
         << "<style>.title{font-weight:bold;font-size:13px}.value{fill:#333}"
            ".tick{fill:#666;font-size:10px}.grid{stroke:#e6e6e6}"
            ".range{stroke:#222;stroke-width:1.5}</style>\n"
-        << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
-        << "<text x=\"20\" y=\"24\" font-size=\"15\" font-weight=\"bold\">"
+        << "<rect width='100%' height='100%' fill='white'/>\n"
+        << "<text x='20' y='24' font-size='15' font-weight='bold'>"
         << escapeXml(programs.empty() ? "No program measured"
                                       : programs.front()->name + " beside its floors and peers, " +
                                             std::to_string(results.runs) + " runs")

@@ -565,7 +565,7 @@ CustomColours& processCustomColours() noexcept
 }
 
 DialogState::DialogState(COLORREF initial, DWORD flags, CustomColours& table)
-    : m_table(&table), m_flags(flags), m_original(Black), m_expanded(false)
+    : m_table(&table), m_flags(flags), m_original(Black)
 {
     if ((flags & CC_RGBINIT) != 0) {
         m_current = initial & RgbMask;

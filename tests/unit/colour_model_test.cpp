@@ -43,9 +43,9 @@ int basicIndex(COLORREF colour)
 
 struct HslCase
 {
-    const char* what;
-    COLORREF colour;
-    Hsl hsl;
+    const char* what{};
+    COLORREF colour{};
+    Hsl hsl{};
 };
 
 TEST(Hsl, NamedColours)
@@ -438,13 +438,13 @@ TEST(CustomColours, NextSlotWrapsAfterTheLast)
 
 struct OpenCase
 {
-    const char* what;
-    COLORREF initial;
-    DWORD flags;
-    COLORREF current;
-    Selection selection;
-    bool expanded;
-    bool canExpand;
+    const char* what{};
+    COLORREF initial{};
+    DWORD flags{};
+    COLORREF current{};
+    Selection selection{};
+    bool expanded{};
+    bool canExpand{};
 };
 
 TEST(DialogState, Opening)

@@ -156,7 +156,7 @@ private:
     COLORREF m_current = Black;
     Hsl m_hsl;
     Selection m_selection;
-    bool m_expanded;
+    bool m_expanded = false;
 };
 
 // The picking field (hue across, saturation up) and the luminance bar (up). Positions outside
