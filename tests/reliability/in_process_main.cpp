@@ -1,0 +1,26 @@
+// The in-process reliability tests: a process of their own, with its own application object,
+// on the toolkit's offscreen platform unless the environment names another.
+#include <gtest/gtest.h>
+#include <QApplication>
+
+#include "fw/app.h"
+
+namespace {
+
+class ReliabilityApp : public CWinApp
+{};
+
+ReliabilityApp reliabilityApp;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication toolkit(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    return RUN_ALL_TESTS();
+}
