@@ -1,5 +1,5 @@
-// In-process tests of the layer and the main window, on the toolkit's offscreen platform
-// unless the environment names another.
+// The main() of the in-process test programs: an application object of their own, on the
+// toolkit's offscreen platform unless the environment names another.
 #include <gtest/gtest.h>
 #include <QApplication>
 
