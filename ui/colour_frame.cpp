@@ -44,6 +44,7 @@ void CColourFrame::OnColourDialog()
     if (dialog.DoModal() != IDOK) {
         return;
     }
+    // The accepted value as text; nothing shows it, and it ends with the command.
     CString text;
     text.Format("You selected color %d", static_cast<int>(dialog.GetColor()));
     m_color = dialog.GetColor();
