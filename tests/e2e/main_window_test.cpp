@@ -5,6 +5,7 @@
 #include <set>
 
 #include "support.h"
+#include "xt/close_routes.h"
 #include "xt/cover_window.h"
 
 namespace e2e {
@@ -168,14 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 screen}),
     [](const testing::TestParamInfo<ShowCommand>& p) { return p.param.name; });
 
-struct CloseRoute
-{
-    const char* name;
-    void (*close)(const xt::Display&, xt::WindowId);
-    friend void PrintTo(const CloseRoute& r, std::ostream* os) { *os << r.name; }
-};
-
-class MainWindowClose : public MainWindow, public testing::WithParamInterface<CloseRoute>
+class MainWindowClose : public MainWindow, public testing::WithParamInterface<xt::CloseRoute>
 {};
 
 // The timeout only keeps a hanging program from stalling the run; it is no speed check.
@@ -185,23 +179,10 @@ TEST_P(MainWindowClose, EndsTheProgramWithExitCodeZero)
     EXPECT_EQ(app->waitExit(2s), xt::exited(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Routes, MainWindowClose,
-    testing::Values(CloseRoute{"CloseButton", [](const xt::Display& d,
-                                                 xt::WindowId w) { d.click(d.closeButton(w)); }},
-                    CloseRoute{"AltF4",
-                               [](const xt::Display& d, xt::WindowId w) {
-                                   d.activate(w);
-                                   d.pressKeys("alt+F4");
-                               }},
-                    CloseRoute{"WindowMenu",
-                               [](const xt::Display& d, xt::WindowId w) {
-                                   d.openWindowMenu(w);
-                                   d.pressKey("c");
-                               }},
-                    CloseRoute{"CloseRequest",
-                               [](const xt::Display& d, xt::WindowId w) { d.requestClose(w); }}),
-    [](const testing::TestParamInfo<CloseRoute>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Routes, MainWindowClose, testing::ValuesIn(xt::closeRoutes()),
+                         [](const testing::TestParamInfo<xt::CloseRoute>& p) {
+                             return p.param.name;
+                         });
 
 TEST_F(MainWindow, WritesNoFileInARun)
 {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "xt/close_routes.h"
 #include "xt/cover_window.h"
 #include "xt/display.h"
 #include "xt/session.h"
@@ -180,14 +181,7 @@ TEST_F(ManagedWindow, ReceivesTypedKeysWithShiftWhereNeeded)
     EXPECT_EQ(typed, "aB!\r");
 }
 
-struct CloseRoute
-{
-    const char* name;
-    void (*close)(const xt::Display&, xt::WindowId);
-    friend void PrintTo(const CloseRoute& r, std::ostream* os) { *os << r.name; }
-};
-
-class ManagedWindowClose : public ManagedWindow, public testing::WithParamInterface<CloseRoute>
+class ManagedWindowClose : public ManagedWindow, public testing::WithParamInterface<xt::CloseRoute>
 {};
 
 TEST_P(ManagedWindowClose, AsksTheWindowToClose)
@@ -196,22 +190,9 @@ TEST_P(ManagedWindowClose, AsksTheWindowToClose)
     EXPECT_TRUE(display.waitUntil([&] { return probe.closeRequested(); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Routes, ManagedWindowClose,
-    testing::Values(CloseRoute{"CloseButton", [](const xt::Display& d,
-                                                 xt::WindowId w) { d.click(d.closeButton(w)); }},
-                    CloseRoute{"AltF4",
-                               [](const xt::Display& d, xt::WindowId w) {
-                                   d.activate(w);
-                                   d.pressKeys("alt+F4");
-                               }},
-                    CloseRoute{"WindowMenu",
-                               [](const xt::Display& d, xt::WindowId w) {
-                                   d.openWindowMenu(w);
-                                   d.pressKey("c");
-                               }},
-                    CloseRoute{"Request",
-                               [](const xt::Display& d, xt::WindowId w) { d.requestClose(w); }}),
-    [](const testing::TestParamInfo<CloseRoute>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Routes, ManagedWindowClose, testing::ValuesIn(xt::closeRoutes()),
+                         [](const testing::TestParamInfo<xt::CloseRoute>& p) {
+                             return p.param.name;
+                         });
 
 }  // namespace
