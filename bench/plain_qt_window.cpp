@@ -12,28 +12,13 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <cstdlib>
 
-namespace {
-
-bool parseSize(const char* text, int& width, int& height)
-{
-    char* end = nullptr;
-    width = static_cast<int>(std::strtol(text, &end, 10));
-    if (end == text || *end != 'x') {
-        return false;
-    }
-    const char* rest = end + 1;
-    height = static_cast<int>(std::strtol(rest, &end, 10));
-    return end != rest && *end == '\0' && width > 0 && height > 0;
-}
-
-}  // namespace
+#include "size_arg.h"
 
 int main(int argc, char** argv)
 {
-    int width = 385;
-    int height = 175;
+    long width = 385;
+    long height = 175;
     // QApplication takes its own options out of argv first.
     const QApplication app(argc, argv);
     if (argc > 2 || (argc == 2 && !parseSize(argv[1], width, height))) {
@@ -49,7 +34,7 @@ int main(int argc, char** argv)
     window.setAutoFillBackground(true);
     // A top-level's position is its frame's: the window manager puts the outer top-left there.
     window.move(25, 25);
-    window.resize(width, height);
+    window.resize(static_cast<int>(width), static_cast<int>(height));
 
     QPushButton button(QStringLiteral("Colour dialog"), &window);
     button.setGeometry(12, 12, 138, 50);

@@ -11,33 +11,22 @@
 #include <X11/Xutil.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "size_arg.h"
 
 namespace {
 
 constexpr int frameX = 25;
 constexpr int frameY = 25;
 
-bool parseSize(const char* text, unsigned& width, unsigned& height)
-{
-    char* end = nullptr;
-    width = static_cast<unsigned>(std::strtoul(text, &end, 10));
-    if (end == text || *end != 'x') {
-        return false;
-    }
-    const char* rest = end + 1;
-    height = static_cast<unsigned>(std::strtoul(rest, &end, 10));
-    return end != rest && *end == '\0' && width > 0 && height > 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    unsigned width = 385;
-    unsigned height = 175;
+    long width = 385;
+    long height = 175;
     if (argc > 2 || (argc == 2 && !parseSize(argv[1], width, height))) {
         std::fprintf(stderr, "usage: %s [WIDTHxHEIGHT]\n", argv[0]);
         return 2;
@@ -51,8 +40,9 @@ int main(int argc, char** argv)
     XSetWindowAttributes attributes{};
     attributes.background_pixel = WhitePixel(dpy, screen);
     const Window window =
-        XCreateWindow(dpy, RootWindow(dpy, screen), frameX, frameY, width, height, 0,
-                      CopyFromParent, InputOutput, CopyFromParent, CWBackPixel, &attributes);
+        XCreateWindow(dpy, RootWindow(dpy, screen), frameX, frameY, static_cast<unsigned>(width),
+                      static_cast<unsigned>(height), 0, CopyFromParent, InputOutput, CopyFromParent,
+                      CWBackPixel, &attributes);
 
     // North-west gravity with a program-given position: the window manager puts the frame's
     // outer top-left where asked.
