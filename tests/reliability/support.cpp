@@ -4,28 +4,11 @@
 #include <cstdlib>
 #include <sstream>
 
-namespace fs = std::filesystem;
-
 namespace rel {
 
 std::string program()
 {
     return COLOUR_DIALOG_EXE;
-}
-
-ScratchDir::ScratchDir()
-{
-    std::string pattern = (fs::temp_directory_path() / "reliability-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw xt::Error("cannot create a directory like " + pattern);
-    }
-    m_path = pattern;
-}
-
-ScratchDir::~ScratchDir()
-{
-    std::error_code ignored;
-    fs::remove_all(m_path, ignored);
 }
 
 Driver::Driver(const xt::Display& display, xt::WindowId mainWindow, int slowdown)

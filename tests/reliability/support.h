@@ -10,6 +10,7 @@
 #include "proc.h"
 #include "xt/display.h"
 #include "xt/session.h"
+#include "xt/temp_dir.h"
 
 namespace rel {
 
@@ -20,17 +21,10 @@ inline constexpr xt::Rect button = xt::Rect::fromEdges(12, 12, 150, 62);  // cli
 [[nodiscard]] std::string program();
 
 // A directory of the test's own, outside the session's user directories, removed at the end.
-class ScratchDir
+class ScratchDir : public xt::TempDir
 {
 public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
+    ScratchDir() : xt::TempDir("reliability") {}
 };
 
 // Drives the program's main window and its dialog through the X server. Timeouts scale with

@@ -168,21 +168,6 @@ std::string firstLine(Process& p, const char* what)
 
 }  // namespace
 
-Session::TempDir::TempDir()
-{
-    std::string pattern = (fs::temp_directory_path() / "xt-session-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-        throw Error("cannot create a directory like " + pattern);
-    }
-    m_path = pattern;
-}
-
-Session::TempDir::~TempDir()
-{
-    std::error_code ignored;
-    fs::remove_all(m_path, ignored);
-}
-
 Session::Session()
 {
     Environment base;

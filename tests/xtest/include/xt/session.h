@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "xt/process.h"
+#include "xt/temp_dir.h"
 #include "xt/wait.h"
 
 namespace xt {
@@ -56,25 +57,12 @@ public:
                                 const Environment& env) const;
 
 private:
-    class TempDir
-    {
-    public:
-        TempDir();
-        ~TempDir();
-        TempDir(const TempDir&) = delete;
-        TempDir& operator=(const TempDir&) = delete;
-        [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
-
-    private:
-        std::filesystem::path m_path;
-    };
-
     void startServer();
     void startBus();
     void startWindowManager();
 
     // Declared in start-up order so that they are torn down in reverse.
-    TempDir m_root;
+    TempDir m_root{"xt-session"};
     Environment m_serverEnv;  // for the server, the bus and the WM: apart from the user dirs
     Environment m_env;
     std::vector<std::filesystem::path> m_userDirs;
