@@ -164,6 +164,9 @@ int runApplication(int argc, char** argv)
                          : app->ExitInstance();
     // Windows destroyed during the last turn of the loop are still waiting to be deleted.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The start-up guard took itself off the message handler as its block ended; the analyser
+    // loses that once the application's calls are out of its sight.
+    // NOLINTNEXTLINE(clang-analyzer-core.StackAddressEscape)
     return code;
 }
 

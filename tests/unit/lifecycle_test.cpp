@@ -43,7 +43,9 @@ private:
     }
 };
 
+// The table is const; the check misreads a template's static member as a variable.
 template <class Window>
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 constinit const fw::MsgEntry Recording<Window>::entries[] = {
     fw::onMessage<WM_DESTROY, &Recording::OnDestroy>(),
     fw::endOfMap(),
@@ -77,7 +79,7 @@ protected:
 TEST_F(Lifecycle, ClosingAFrameDestroysItsWindowThenDeletesItOnce)
 {
     Frame* frame = newFrame();
-    const HWND native = frame->m_hWnd;
+    const fw::NativeWindow* const native = frame->m_hWnd;
     EXPECT_EQ(frame->SendMessage(WM_CLOSE), 0);
     EXPECT_EQ(log, "WM_DESTROY PostNcDestroy deleted ");
     EXPECT_EQ(backendLog(), "destroyWindow ");
@@ -151,7 +153,7 @@ TEST_F(Lifecycle, MessagesNoTableClaimsGetTheDefaultHandling)
 
 TEST_F(Lifecycle, AWindowDestructedWithItsWindowAbandonsItWithoutMessages)
 {
-    HWND native = nullptr;
+    fw::NativeWindow* native = nullptr;
     {
         Window window(log);
         native = fw::test::attach(window);

@@ -2,7 +2,8 @@
 //
 // Each entry is made by a consteval maker from a member-function pointer; the maker checks the
 // handler's form and stores a thunk for it, so a handler of the wrong form stops the build and
-// no virtual function per message is needed.
+// no virtual function per message is needed. Each table is made by messageMapOf, which checks
+// that the base it names is the direct base's table.
 #pragma once
 
 #include <type_traits>
