@@ -146,11 +146,11 @@ QMargins askX11WindowManager(xcb_connection_t* c, Display* display, xcb_window_t
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(own.get());
-    using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 250ms;
     // The first paint needs the font database; building it while the window manager answers
     // takes it off the time to the first paint.
     static_cast<void>(QFontMetrics(QGuiApplication::font()).height());
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 250ms;
     return awaitExtents(own.get(), window, extents, deadline).value_or(QMargins());
 }
 
