@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "colour_widgets.h"
+#include "fw/colour_text.h"
 
 namespace fw {
 

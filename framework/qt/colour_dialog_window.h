@@ -12,7 +12,7 @@
 
 #include <QDialog>
 
-#include "fw/colour_model.h"
+#include "fw/dialog_state.h"
 
 class QBoxLayout;
 class QPushButton;
