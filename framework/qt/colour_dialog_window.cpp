@@ -9,8 +9,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "colour_widgets.h"
+#include "colour_edit.h"
+#include "colour_preview.h"
+#include "field_validator.h"
 #include "fw/colour_text.h"
+#include "hue_sat_field.h"
+#include "lum_bar.h"
+#include "swatch.h"
+#include "swatch_grid.h"
 
 namespace fw {
 
@@ -108,9 +114,9 @@ ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owne
     // the dialog opened with, so it starts on OK.
     const colour::Selection selection = m_state.selection();
     if (selection.kind == colour::Selection::Basic) {
-        m_basic->current().setFocus();
+        m_basic->tabStop().setFocus();
     } else if (selection.kind == colour::Selection::Custom) {
-        m_custom->current().setFocus();
+        m_custom->tabStop().setFocus();
     } else {
         m_ok->setFocus();
     }
