@@ -1,5 +1,6 @@
 // Hue, saturation and luminance, and the colours the scale can hold.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdlib>
 #include <optional>
@@ -109,13 +110,52 @@ TEST(HslScale, EveryColourItCanHoldRoundTrips)
     EXPECT_EQ(failures, 0U) << "first: " << fw::colour::formatColourText(first.value_or(0));
 }
 
+// The colours fromHsl can produce, built from the shape of the classic model instead of through
+// fromHsl, so the set and its count do not rest on the code they check. On the 0..240 scale a
+// grey is its luminance.
+// Any other colour has its largest channel at n2 and its smallest at n1, the model's two values
+// for its luminance and saturation; the third channel stands on one of the 41 steps of the
+// ramp a sixth of the hue circle takes from n1 to n2; and the hue circle puts the three
+// channels in each of the six orders. Each value then rounds onto 0..255.
+std::vector<bool> coloursOfTheModelsShape()
+{
+    const auto channel = [](int value) {
+        return static_cast<BYTE>(std::clamp((value * 255 + 120) / 240, 0, 255));
+    };
+    std::vector<bool> held(ColourCount);
+    for (int lum = 0; lum <= 240; ++lum) {
+        const BYTE grey = channel(lum);
+        held[RGB(grey, grey, grey)] = true;
+        for (int sat = 1; sat <= 240; ++sat) {
+            const int n2 =
+                lum <= 120 ? (lum * (240 + sat) + 120) / 240 : lum + sat - (lum * sat + 120) / 240;
+            const int n1 = 2 * lum - n2;
+            for (int step = 0; step <= 40; ++step) {
+                std::array<BYTE, 3> c{channel(n1), channel(n1 + ((n2 - n1) * step + 20) / 40),
+                                      channel(n2)};
+                do {
+                    held[RGB(c[0], c[1], c[2])] = true;
+                } while (std::next_permutation(c.begin(), c.end()));
+            }
+        }
+    }
+    return held;
+}
+
 TEST(HslScale, ColoursItCannotHold)
 {
     const std::vector<bool>& held = heldColours();
     const auto count = static_cast<std::size_t>(std::count(held.begin(), held.end(), false));
+    const std::vector<bool> shape = coloursOfTheModelsShape();
+    const auto differ = static_cast<std::size_t>(
+        std::mismatch(held.begin(), held.end(), shape.begin()).first - held.begin());
+    EXPECT_EQ(differ, ColourCount) << "first colour held by one and not the other: "
+                                   << fw::colour::formatColourText(static_cast<COLORREF>(differ));
     // The grid has 240 * 241 * 241 = 13,939,440 points, fewer than 2^24 colours, and the
     // classic formula rounds every channel through the 0..240 scale first, so each channel
-    // takes at most 241 of its 256 values and many grid points land on the same colour.
+    // takes at most 241 of its 256 values and many grid points land on the same colour: the
+    // scale holds 938,681 colours. The count alone would not notice every fault (rounding one
+    // of the hue ramps down instead of to nearest leaves it as it is), hence the set above.
     EXPECT_EQ(count, 13'838'535U);
 }
 
