@@ -1,6 +1,6 @@
 #include "fw/colour_dialog.h"
 
-#include "fw/colour_model.h"
+#include "fw/custom_colours.h"
 
 CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, CWnd* pParentWnd)
     : m_initial(clrInit), m_flags(dwFlags), m_pParentWnd(pParentWnd), m_result(clrInit)
