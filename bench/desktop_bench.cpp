@@ -538,7 +538,11 @@ bool DesktopBench::run(bench::Results& results)
                           ? "warm-up"
                           : "run " + std::to_string(round) + "/" + std::to_string(m_options.runs))
                   << ":";
-        for (std::size_t i = 0; i < programs.size(); ++i) {
+        // Each round starts one program later (A B C, B C A, C A B, ...), so that no program
+        // always runs on the machine as the first of a round leaves it. The warm-up round
+        // starts with the program itself: the floors take its size.
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            const std::size_t i = (k + static_cast<std::size_t>(round)) % programs.size();
             const Program& program = programs[i];
             Run run;
             std::vector<std::string> notes;
@@ -588,19 +592,30 @@ std::string machine()
     return os.str();
 }
 
-std::string summaryText(const std::optional<bench::Summary>& s, int decimals, const char* unit)
+std::string summaryText(const bench::Summary& s, const bench::Interval& ci95, int decimals,
+                        const char* unit)
 {
-    if (!s) {
-        return "not measured";
-    }
     std::ostringstream os;
     os.setf(std::ios::fixed);
     os.precision(decimals);
-    os << "median " << s->median << unit << " (" << s->min << "–" << s->max << ")";
+    os << "median " << s.median << unit << ", 95 % interval " << ci95.low << "–" << ci95.high
+       << " (rounds " << s.min << "–" << s.max << ")";
     return os.str();
 }
 
-// The team's aims, set beside the figures; figures to read, not pass marks for a build.
+std::vector<double> valuesOf(const bench::Samples& samples)
+{
+    std::vector<double> values;
+    for (const auto& s : samples) {
+        if (s) {
+            values.push_back(*s);
+        }
+    }
+    return values;
+}
+
+// The team's aims, set beside the figures; figures to read, not pass marks for a build. A
+// median meets its aim only when its whole 95 % interval does: one run's luck is not a verdict.
 std::vector<bench::Target> targets(const bench::Results& r)
 {
     const std::string me = r.programs.front().name;
@@ -610,29 +625,37 @@ std::vector<bench::Target> targets(const bench::Results& r)
         const bench::Samples* mine = r.samples(me, metric);
         const bench::Samples* theirs = r.samples(other, metric);
         const auto s = mine && theirs ? bench::pairRatio(*mine, *theirs) : std::nullopt;
-        list.push_back({goal, summaryText(s, 2, "×"),
-                        s ? std::optional<bool>(s->median <= limit) : std::nullopt});
+        if (!s) {
+            list.push_back({goal, "not measured", std::nullopt});
+            return;
+        }
+        list.push_back({goal, summaryText(s->rounds, s->ci95, 2, "×"), s->ci95.high <= limit});
     };
-    const auto absolute = [&](const std::string& metric, const std::string& goal,
-                              const std::function<bool(const bench::Summary&)>& meets) {
-        const bench::Samples* mine = r.samples(me, metric);
-        const auto s = mine ? bench::summarize(*mine) : std::nullopt;
-        list.push_back(
-            {goal, summaryText(s, 1, ""), s ? std::optional<bool>(meets(*s)) : std::nullopt});
-    };
+    const auto absolute =
+        [&](const std::string& metric, const std::string& goal,
+            const std::function<bool(const bench::Summary&, const bench::Interval&)>& meets) {
+            const bench::Samples* mine = r.samples(me, metric);
+            const auto s = mine ? bench::summarize(*mine) : std::nullopt;
+            if (!s) {
+                list.push_back({goal, "not measured", std::nullopt});
+                return;
+            }
+            const bench::Interval ci95 = bench::bootstrapMedian(valuesOf(*mine));
+            list.push_back({goal, summaryText(*s, ci95, 1, ""), meets(*s, ci95)});
+        };
     ratio("plain Qt window", "startup_drawn", 1.0,
           "start-up to first paint no slower than the plain Qt window (ratio ≤ 1.0)");
     ratio("zenity", "startup_drawn", 0.5, "start-up to first paint at most half of zenity's");
     ratio("plain Qt window", "peak_rss", 1.05, "peak memory at most 1.05× the plain Qt window's");
     absolute("idle_wakeups",
              "no wake-ups at all in " + std::to_string(r.idleSeconds) + " s idle, in every run",
-             [](const bench::Summary& s) { return s.max == 0; });
+             [](const bench::Summary& s, const bench::Interval&) { return s.max == 0; });
     absolute("accept", "Enter to repaint within 16.7 ms (median, ms)",
-             [](const bench::Summary& s) { return s.median <= 16.7; });
+             [](const bench::Summary&, const bench::Interval& ci95) { return ci95.high <= 16.7; });
     absolute("dialog_first", "click to dialog drawn under 50 ms, first opening (median, ms)",
-             [](const bench::Summary& s) { return s.median < 50; });
+             [](const bench::Summary&, const bench::Interval& ci95) { return ci95.high < 50; });
     absolute("dialog_later", "click to dialog drawn under 50 ms, later openings (median, ms)",
-             [](const bench::Summary& s) { return s.median < 50; });
+             [](const bench::Summary&, const bench::Interval& ci95) { return ci95.high < 50; });
     return list;
 }
 
