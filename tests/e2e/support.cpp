@@ -82,6 +82,7 @@ void ProgramTest::launch(const std::vector<std::string>& args)
 {
     app.emplace(session.start(program(), args));
     window = display.findClient(caption);
+    driver.emplace(display, window);
 }
 
 void ProgramTest::waitShown()
