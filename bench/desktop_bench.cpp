@@ -267,8 +267,7 @@ std::optional<xt::WindowId> DesktopBench::findWindow(const Program& program, pid
 }
 
 // The whole client area in `colour` but for the button, where the program has one, and the
-// button's pixels filling exactly its rectangle: the window manager's frame shows white behind
-// a window that has not painted yet, but never a button.
+// button's pixels filling exactly its rectangle.
 bool DesktopBench::showsPlainClient(xt::WindowId window, bool hasButton, xt::Rgb colour) const
 {
     const xt::Rect client = m_display.clientRect(window);
@@ -276,8 +275,8 @@ bool DesktopBench::showsPlainClient(xt::WindowId window, bool hasButton, xt::Rgb
         return false;
     }
     const xt::Image image = m_display.grab(client);
-    const std::optional<xt::Rect> drawn = image.boundsOfAllBut(colour);
-    return hasButton ? drawn == button.intersected(image.bounds()) : !drawn;
+    return hasButton ? !xt::main_window::paintedAroundButton(image, colour)
+                     : !image.firstMismatch(colour);
 }
 
 void DesktopBench::waitForEmptyDesktop() const
