@@ -1,6 +1,7 @@
 #include "stats.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace bench {
@@ -53,7 +54,7 @@ Interval bootstrapMedian(const std::vector<double>& values, int resamples, std::
     std::sort(medians.begin(), medians.end());
     const auto at = [&](double fraction) {
         const auto last = static_cast<double>(medians.size() - 1);
-        return medians[static_cast<std::size_t>(fraction * last + 0.5)];
+        return medians[static_cast<std::size_t>(std::lround(fraction * last))];
     };
     return {at(0.025), at(0.975)};
 }
