@@ -16,12 +16,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "colour_widgets.h"
 #include "fw/colour_dialog.h"
 #include "fw/colour_model.h"
 #include "fw/wnd.h"
+#include "hue_sat_field.h"
 #include "ip/dialog_driver.h"
+#include "lum_bar.h"
 #include "native_window.h"
+#include "swatch.h"
 
 namespace {
 
