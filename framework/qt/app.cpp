@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include <xcb/xcb.h>
 #include <QApplication>
 #include <QMetaObject>
 
 #include "backend.h"
 #include "fw/app.h"
 #include "fw/startup_options.h"
+#include "toolkit.h"
+#include "x11_startup.h"
 
 #ifndef FW_PROGRAM_VERSION
 #define FW_PROGRAM_VERSION "0"
@@ -148,10 +151,11 @@ int runApplication(int argc, char** argv)
     toolkitArgv.push_back(nullptr);
     int toolkitArgc = static_cast<int>(args.size());
 
-    std::unique_ptr<QApplication> toolkit;
+    X11StartupProbe startup(args);
+    std::unique_ptr<Toolkit> toolkit;
     {
         const StartupGuard guard(program);
-        toolkit = std::make_unique<QApplication>(toolkitArgc, toolkitArgv.data());
+        toolkit = std::make_unique<Toolkit>(toolkitArgc, toolkitArgv.data(), startup);
     }
     // The loop ends when the main window is destroyed, not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -159,9 +163,15 @@ int runApplication(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QString::fromStdString(program));
 
     app->m_nCmdShow = options.showCommand;
-    const int code = app->InitApplication() != FALSE && app->InitInstance() != FALSE
-                         ? app->Run()
-                         : app->ExitInstance();
+    const bool started = app->InitApplication() != FALSE && app->InitInstance() != FALSE;
+    if (const auto* x11 = toolkit->nativeInterface<QNativeInterface::QX11Application>();
+        started && x11 != nullptr && x11->connection() != nullptr) {
+        // The main window's map request goes out now, so that the window manager maps it while
+        // the font database for the first paint is built.
+        xcb_flush(x11->connection());
+    }
+    startup.awaitFontConfiguration();
+    const int code = started ? app->Run() : app->ExitInstance();
     // Windows destroyed during the last turn of the loop are still waiting to be deleted.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The start-up guard took itself off the message handler as its block ended; the analyser
