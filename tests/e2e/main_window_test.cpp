@@ -25,17 +25,30 @@ protected:
     [[nodiscard]] xt::Rect client() const { return display.clientRect(window); }
 };
 
-TEST_F(MainWindow, FramesItsClientAtTheCreatedRectangle)
+// Started plainly, the frame is asked for while the toolkit starts; with the display named on
+// the command line, the toolkit's own window is asked once it is up. Both land the same.
+class MainWindowFrame : public ProgramTest, public testing::WithParamInterface<bool>
+{};
+
+TEST_P(MainWindowFrame, FramesItsClientAtTheCreatedRectangle)
 {
+    launch(GetParam() ? std::vector<std::string>{"-display", session.displayName()}
+                      : std::vector<std::string>{});
+    waitShown();
     const auto extents = display.frameExtents(window);
     ASSERT_TRUE(extents);
     EXPECT_GT(extents->top, extents->bottom) << "no title bar in " << *extents;
     EXPECT_EQ(display.topLevelGeometry(window), createdFrame);
-    EXPECT_EQ(client(),
+    EXPECT_EQ(display.clientRect(window),
               xt::Rect::fromEdges(createdFrame.x + extents->left, createdFrame.y + extents->top,
                                   createdFrame.right() - extents->right,
                                   createdFrame.bottom() - extents->bottom));
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, MainWindowFrame, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& p) {
+                             return p.param ? "DisplayNamed" : "Plain";
+                         });
 
 // Also shows that there is no menu bar: the white starts at the client's top row.
 TEST_F(MainWindow, StartsWhiteWithTheButtonExactlyAtItsRectangle)
