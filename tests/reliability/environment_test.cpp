@@ -2,13 +2,13 @@
 // descriptors or too little address space, a senseless scale, a palette screen, output that
 // cannot be written, a window destroyed by another client. Each ends within a bound, with a
 // window or one true line, its exit code, and nothing started or written.
+#include <fnmatch.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -38,7 +38,7 @@ struct EnvironmentCase
     int depth = 24;
     Action action = Action::None;
     int exitCode = 0;
-    const char* error = nullptr;  // the one line on stderr, as a regex, or none at all
+    const char* error = nullptr;  // the one line on stderr, as a shell pattern, or none at all
     bool startsAutolaunch = false;
     friend void PrintTo(const EnvironmentCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -87,6 +87,11 @@ TEST_P(HostileEnvironment, EndsWithAWindowOrOneTrueLine)
         } else {
             env[name] = value;
         }
+    }
+    if (c.startsAutolaunch) {
+        // libdbus loses a buffer on its autolaunch path, which this case takes on purpose.
+        std::string& asan = env["ASAN_OPTIONS"];
+        asan += asan.empty() ? "detect_leaks=0" : ":detect_leaks=0";
     }
     const std::string dead = deadDisplay();
     std::vector<std::string> args = c.wrapper;
@@ -137,7 +142,7 @@ TEST_P(HostileEnvironment, EndsWithAWindowOrOneTrueLine)
         if (const auto at = pattern.find("{dead}"); at != std::string::npos) {
             pattern.replace(at, 6, dead);
         }
-        EXPECT_TRUE(std::regex_match(lines[0], std::regex(pattern))) << lines[0];
+        EXPECT_EQ(::fnmatch(pattern.c_str(), lines[0].c_str(), 0), 0) << lines[0];
     }
     EXPECT_EQ(std::filesystem::exists(record), c.startsAutolaunch);
     EXPECT_EQ(session.userFiles(), before);
@@ -145,7 +150,7 @@ TEST_P(HostileEnvironment, EndsWithAWindowOrOneTrueLine)
 
 std::vector<std::string> withOutput(const char* redirect)
 {
-    return {"sh", "-c", std::string("exec \"$0\" \"$@\" ") + redirect};
+    return {"sh", "-c", std::string(R"(exec "$0" "$@" )") + redirect};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                         24,
                         Action::None,
                         1,
-                        "too few file descriptors: the limit is 8 with [0-9]+ open, and a run "
-                        "needs 32 \\(raise it with ulimit -n\\)"},
+                        "too few file descriptors: the limit is 8 with * open, and a run "
+                        "needs 32 (raise it with ulimit -n)"},
         EnvironmentCase{"LittleAddressSpace",
                         {"prlimit", "--as=100000000", "--"},
                         {},
@@ -192,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Action::None,
                         1,
                         "too little address space: the limit is 95 MiB, and a run needs 256 MiB "
-                        "\\(raise it with ulimit -v\\)"},
+                        "(raise it with ulimit -v)"},
         EnvironmentCase{"NoSuchPlatform",
                         {},
                         {"-platform", "bogus"},
@@ -234,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                         24,
                         Action::None,
                         2,
-                        "QT_SCALE_FACTOR='0' is not .*"},
+                        "QT_SCALE_FACTOR='0' is not *"},
         EnvironmentCase{"HugeScale",
                         {},
                         {},
@@ -242,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                         24,
                         Action::None,
                         2,
-                        "QT_SCALE_FACTOR='1e308' is not .*"},
+                        "QT_SCALE_FACTOR='1e308' is not *"},
         EnvironmentCase{"ScreenScaleNotANumber",
                         {},
                         {},
@@ -250,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                         24,
                         Action::None,
                         2,
-                        "QT_SCREEN_SCALE_FACTORS has 'nan', and a scale must be .*"},
+                        "QT_SCREEN_SCALE_FACTORS has 'nan', and a scale must be *"},
         EnvironmentCase{"SensibleScale", {}, {}, {{"QT_SCALE_FACTOR", "1.5"}}, 24, Action::Close},
         EnvironmentCase{"HelpToAFullDisk",
                         withOutput(">/dev/full"),
@@ -276,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                         24,
                         Action::None,
                         2,
-                        "unexpected argument '--help' \\(try 'colour-dialog --help'\\)"}),
+                        "unexpected argument '--help' (try 'colour-dialog --help')"}),
     [](const testing::TestParamInfo<EnvironmentCase>& p) { return p.param.name; });
 
 }  // namespace

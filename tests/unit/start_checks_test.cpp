@@ -36,7 +36,7 @@ TEST(StartChecks, ScaleSettings)
     {
         std::optional<std::string_view> scale;
         std::optional<std::string_view> screens;
-        bool accepted;
+        bool accepted = false;
     };
     const Case cases[]{
         {std::nullopt, std::nullopt, true}, {"", "", true},
@@ -83,7 +83,7 @@ TEST(StartChecks, CannotStartLineNamesWhatWasTried)
     struct Case
     {
         fw::StartFailure failure;
-        const char* line;
+        const char* line = nullptr;
     };
     const Case cases[]{
         {{Cause::NoConnection, "xcb", ":77", ""}, "cannot open display :77"},
