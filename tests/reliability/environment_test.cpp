@@ -26,7 +26,8 @@ enum class Action
     Close,           // the window manager's close request
     DialogAndClose,  // the dialog opened and cancelled, then the close request
     Destroy,         // another client destroys the main window
-    DialogAndDestroy
+    DialogAndDestroy,
+    DestroyDialog  // another client destroys the dialog; then the window is used and closed
 };
 
 struct EnvironmentCase
@@ -112,11 +113,29 @@ TEST_P(HostileEnvironment, EndsWithAWindowOrOneTrueLine)
         const xt::Display display(session.displayName());
         const xt::WindowId main = display.findClient(mainCaption);
         const Driver drive(display, main);
-        if (c.action == Action::DialogAndClose || c.action == Action::DialogAndDestroy) {
+        if (c.action == Action::DialogAndClose || c.action == Action::DialogAndDestroy ||
+            c.action == Action::DestroyDialog) {
             drive.waitShown();
             const xt::WindowId dialog = drive.openDialog();
             if (c.action == Action::DialogAndClose) {
                 drive.answer(dialog, "Escape");
+            } else if (c.action == Action::DestroyDialog) {
+                // Cancelled: the window takes input again, once the program has seen the
+                // dialog go, which nothing on the screen shows; so the button is clicked
+                // until a new dialog comes.
+                display.destroyWindow(dialog);
+                const xt::Point centre =
+                    button.translated(display.clientRect(main).x, display.clientRect(main).y)
+                        .centre();
+                ASSERT_TRUE(xt::waitUntil(
+                    [&] {
+                        display.click(centre);
+                        return display.waitUntil(
+                            [&] { return display.clientByCaption(dialogCaption).has_value(); },
+                            xt::Duration{500});
+                    },
+                    xt::defaultTimeout * 2, xt::Duration{0}));
+                drive.answer(display.findClient(dialogCaption), "Escape");
             }
         } else {
             // At another scale the window is laid out otherwise; shown is enough.
@@ -173,6 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnvironmentCase{"MainWindowDestroyed", {}, {}, {}, 24, Action::Destroy},
         EnvironmentCase{
             "MainWindowDestroyedUnderTheDialog", {}, {}, {}, 24, Action::DialogAndDestroy},
+        EnvironmentCase{"DialogDestroyed", {}, {}, {}, 24, Action::DestroyDialog},
         // A low soft limit under a higher hard one is raised, and the dialog opens.
         EnvironmentCase{"FewDescriptorsRaised",
                         {"prlimit", "--nofile=8:4096", "--"},
