@@ -1,7 +1,8 @@
 // Start and close, over and over: no close request may be lost, however early it comes. Each
-// cycle closes the window at another moment of its start: as soon as the window manager lists
+// case closes the window at another moment of its start: as soon as the window manager lists
 // it, once it is mapped, once it is painted, and just after the colour dialog was cancelled (as
-// the benchmark does). COLOUR_SOAK_CYCLES sets a longer run by hand.
+// the benchmark does). The cases run side by side, each for a minute; COLOUR_SOAK_CYCLES sets
+// a number of cycles a case instead, for a longer run by hand.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,18 +17,35 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+enum class Moment
+{
+    Listed,
+    Mapped,
+    Painted,
+    AfterDialog
+};
+
+struct SoakCase
+{
+    const char* name;
+    Moment moment;
+    friend void PrintTo(const SoakCase& c, std::ostream* os) { *os << c.name; }
+};
+
 int cyclesWanted()
 {
     const char* text = std::getenv("COLOUR_SOAK_CYCLES");  // NOLINT(concurrency-mt-unsafe)
     return text != nullptr ? std::atoi(text) : 0;          // NOLINT(cert-err34-c)
 }
 
-TEST(StartCloseSoak, EveryCloseRequestEndsTheRun)
+class StartCloseSoak : public testing::TestWithParam<SoakCase>
+{};
+
+TEST_P(StartCloseSoak, EveryCloseRequestEndsTheRun)
 {
-    // Within the suite the soak is bounded by time; by hand, by the number asked for.
     const int wanted = cyclesWanted();
-    const auto budget = std::chrono::seconds(wanted > 0 ? 24 * 3600 : 75);
-    const int cycles = wanted > 0 ? wanted : 2000;
+    const auto budget = std::chrono::seconds(wanted > 0 ? 24 * 3600 : 60);
+    const int cycles = wanted > 0 ? wanted : 100000;
 
     const xt::Session session;
     const xt::Display display(session.displayName());
@@ -39,16 +57,16 @@ TEST(StartCloseSoak, EveryCloseRequestEndsTheRun)
         xt::Process app = session.start(program());
         const xt::WindowId main = display.findClient(mainCaption, xt::defaultTimeout * 2);
         const Driver drive(display, main);
-        switch (done % 4) {
-            case 0:
+        switch (GetParam().moment) {
+            case Moment::Listed:
                 break;
-            case 1:
+            case Moment::Mapped:
                 ASSERT_TRUE(display.waitUntil([&] { return display.mapped(main); }));
                 break;
-            case 2:
+            case Moment::Painted:
                 drive.waitShown();
                 break;
-            default:
+            case Moment::AfterDialog:
                 drive.waitShown();
                 drive.answer(drive.openDialog(), "Escape");
                 break;
@@ -68,8 +86,15 @@ TEST(StartCloseSoak, EveryCloseRequestEndsTheRun)
     RecordProperty("slowest_exit_ms", static_cast<int>(slowest.count()));
     std::cout << done << " start-close cycles, slowest exit " << slowest.count()
               << " ms after its close request\n";
-    EXPECT_GE(done, 20);
+    EXPECT_GE(done, 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, StartCloseSoak,
+                         testing::Values(SoakCase{"AsSoonAsListed", Moment::Listed},
+                                         SoakCase{"OnceMapped", Moment::Mapped},
+                                         SoakCase{"OncePainted", Moment::Painted},
+                                         SoakCase{"AfterTheDialog", Moment::AfterDialog}),
+                         [](const testing::TestParamInfo<SoakCase>& p) { return p.param.name; });
 
 }  // namespace
 }  // namespace rel
