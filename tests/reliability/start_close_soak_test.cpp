@@ -1,7 +1,7 @@
 // Start and close, over and over: no close request may be lost, however early it comes. Each
 // case closes the window at another moment of its start: as soon as the window manager lists
 // it, once it is mapped, once it is painted, and just after the colour dialog was cancelled (as
-// the benchmark does). The cases run side by side, each for a minute; COLOUR_SOAK_CYCLES sets
+// the benchmark does). The cases run side by side, each for 90 seconds; COLOUR_SOAK_CYCLES sets
 // a number of cycles a case instead, for a longer run by hand.
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ class StartCloseSoak : public testing::TestWithParam<SoakCase>
 TEST_P(StartCloseSoak, EveryCloseRequestEndsTheRun)
 {
     const int wanted = cyclesWanted();
-    const auto budget = std::chrono::seconds(wanted > 0 ? 24 * 3600 : 60);
+    const auto budget = std::chrono::seconds(wanted > 0 ? 24 * 3600 : 90);
     const int cycles = wanted > 0 ? wanted : 100000;
 
     const xt::Session session;
