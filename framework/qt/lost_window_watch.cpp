@@ -15,8 +15,10 @@ namespace fw {
 namespace {
 
 // The window is gone whatever the program would say, so it is not asked to close: a window of
-// the layer is destroyed as its own close destroys it, and for the main window that is the end
-// of the run, with exit code 0 as for any other way the main window goes. A dialog is cancelled.
+// the layer is destroyed as its own close destroys it. For the main window that ends the run
+// with exit code 0, as any other end of the main window does: the user sees what a close shows,
+// the run keeps nothing that could be lost, and the program cannot tell a hostile client from
+// one the user ran on purpose. A dialog is cancelled.
 void lose(QWidget& widget)
 {
     if (NativeWindow* native = NativeWindow::from(&widget)) {
