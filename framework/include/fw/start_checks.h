@@ -10,9 +10,10 @@
 
 namespace fw {
 
-// Descriptors a whole run holds at its peak, the standard three included, with room to spare:
-// with an accessibility bus the colour dialog's first opening needs ten, and with fewer the
-// toolkit aborts or waits for good on the X server.
+// Descriptors a whole run may hold, the standard three included, with room to spare: with a
+// session bus a run was measured to need nine, and with fewer the toolkit aborts, or waits for
+// good on the X server when the colour dialog opens; an accessibility bus or an input method
+// adds some.
 inline constexpr std::int64_t DescriptorsNeeded = 32;
 [[nodiscard]] std::optional<std::string> descriptorShortage(std::int64_t limit, std::int64_t open);
 
