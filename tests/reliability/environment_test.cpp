@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct EnvironmentCase
     int exitCode = 0;
     const char* error = nullptr;  // the one line on stderr, as a shell pattern, or none at all
     bool startsAutolaunch = false;
+    bool onTheBus = false;  // the session bus knows the program while it runs
     friend void PrintTo(const EnvironmentCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -65,6 +67,24 @@ void writeAutolaunchStandIn(const std::filesystem::path& dir, const std::filesys
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
 }
 
+// The processes connected to the session's bus, as the bus itself knows them.
+std::set<pid_t> busPeers(const xt::Session& session)
+{
+    xt::Process list = session.start(
+        "sh", {"-c", R"sh(ask() { dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+                    /org/freedesktop/DBus org.freedesktop.DBus."$@"; }
+                  for name in $(ask ListNames | sed -n 's/.*string "\(:[^"]*\)".*/\1/p'); do
+                      ask GetConnectionUnixProcessID string:"$name" | sed -n 's/.*uint32 //p'
+                  done)sh"});
+    std::set<pid_t> pids;
+    if (list.waitExit(xt::defaultTimeout)) {
+        for (const std::string& line : xt::lines(list.out())) {
+            pids.insert(static_cast<pid_t>(std::stol(line)));
+        }
+    }
+    return pids;
+}
+
 class HostileEnvironment : public testing::TestWithParam<EnvironmentCase>
 {};
 
@@ -82,11 +102,16 @@ TEST_P(HostileEnvironment, EndsWithAWindowOrOneTrueLine)
     writeAutolaunchStandIn(scratch.path(), record);
     xt::Environment env = session.environment();
     env["PATH"] = scratch.path().string() + ":" + env["PATH"];
+    // The directory of the session's bus socket, for "{busdir}".
+    const std::string bus = session.environment().at("DBUS_SESSION_BUS_ADDRESS");
+    const auto path = bus.find("path=") + 5;
+    const std::string busDir =
+        std::filesystem::path(bus.substr(path, bus.find(',', path) - path)).parent_path();
     for (const auto& [name, value] : c.set) {
         if (value.empty()) {
             env.erase(name);
         } else {
-            env[name] = value;
+            env[name] = value == "{busdir}" ? busDir : value;
         }
     }
     if (c.startsAutolaunch) {
@@ -141,6 +166,10 @@ TEST_P(HostileEnvironment, EndsWithAWindowOrOneTrueLine)
             // At another scale the window is laid out otherwise; shown is enough.
             ASSERT_TRUE(display.waitUntil([&] { return display.mapped(main); }));
         }
+        if (c.onTheBus) {
+            EXPECT_TRUE(xt::waitUntil([&] { return busPeers(session).contains(app.pid()); }))
+                << "not connected to the session bus";
+        }
         if (c.action == Action::Destroy || c.action == Action::DialogAndDestroy) {
             display.destroyWindow(main);
         } else {
@@ -176,6 +205,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HostileEnvironment,
     testing::Values(
         // Without a bus the accessibility bridge does without, and nothing is started.
+        // Where no address is given, the bus in the runtime directory is the one to use.
+        EnvironmentCase{"BusInTheRuntimeDirectory",
+                        {},
+                        {},
+                        {{"DBUS_SESSION_BUS_ADDRESS", ""}, {"XDG_RUNTIME_DIR", "{busdir}"}},
+                        24,
+                        Action::Close,
+                        0,
+                        nullptr,
+                        false,
+                        true},
         EnvironmentCase{
             "NoSessionBus", {}, {}, {{"DBUS_SESSION_BUS_ADDRESS", ""}}, 24, Action::DialogAndClose},
         // The stand-in is the one libdbus runs: asked for, autolaunch still happens.
