@@ -136,8 +136,8 @@ TEST_P(HostileEnvironment, EndsWithAWindowOrOneTrueLine)
 
     if (c.action != Action::None) {
         const xt::Display display(session.displayName());
-        const xt::WindowId main = display.findClient(mainCaption);
-        const Driver drive(display, main);
+        const xt::WindowId main = display.findClient(xt::main_window::caption);
+        const xt::AppDriver drive(display, main);
         if (c.action == Action::DialogAndClose || c.action == Action::DialogAndDestroy ||
             c.action == Action::DestroyDialog) {
             drive.waitShown();
@@ -150,17 +150,21 @@ TEST_P(HostileEnvironment, EndsWithAWindowOrOneTrueLine)
                 // until a new dialog comes.
                 display.destroyWindow(dialog);
                 const xt::Point centre =
-                    button.translated(display.clientRect(main).x, display.clientRect(main).y)
+                    xt::main_window::button
+                        .translated(display.clientRect(main).x, display.clientRect(main).y)
                         .centre();
                 ASSERT_TRUE(xt::waitUntil(
                     [&] {
                         display.click(centre);
                         return display.waitUntil(
-                            [&] { return display.clientByCaption(dialogCaption).has_value(); },
+                            [&] {
+                                return display.clientByCaption(xt::main_window::dialogCaption)
+                                    .has_value();
+                            },
                             xt::Duration{500});
                     },
                     xt::defaultTimeout * 2, xt::Duration{0}));
-                drive.answer(display.findClient(dialogCaption), "Escape");
+                drive.answer(display.findClient(xt::main_window::dialogCaption), "Escape");
             }
         } else {
             // At another scale the window is laid out otherwise; shown is enough.

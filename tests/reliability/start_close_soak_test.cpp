@@ -55,8 +55,9 @@ TEST_P(StartCloseSoak, EveryCloseRequestEndsTheRun)
     for (; done < cycles && Clock::now() - begin < budget; ++done) {
         SCOPED_TRACE("cycle " + std::to_string(done + 1));
         xt::Process app = session.start(program());
-        const xt::WindowId main = display.findClient(mainCaption, xt::defaultTimeout * 2);
-        const Driver drive(display, main);
+        const xt::WindowId main =
+            display.findClient(xt::main_window::caption, xt::defaultTimeout * 2);
+        const xt::AppDriver drive(display, main);
         switch (GetParam().moment) {
             case Moment::Listed:
                 break;
