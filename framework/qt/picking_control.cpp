@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "contrast.h"
+#include "device_pixels.h"
 #include "focus_frame.h"
 #include "key_steps.h"
 
@@ -16,20 +18,41 @@ PickingControl::PickingControl(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PickingControl::drawFrame(QPainter& painter, const QRect& colours) const
+PickingControl::Pixel PickingControl::pixelAt(QPointF position, const QRect& logical) const
 {
-    painter.setPen(palette().color(QPalette::Shadow));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(colours.adjusted(-1, -1, 0, 0));
+    if (m_deviceColours.isEmpty()) {
+        const QPoint p = DevicePixels::pixelAt(QTransform(), position);
+        return {p - logical.topLeft(), logical.size()};
+    }
+    const QPoint p = DevicePixels::pixelAt(m_toDevice, position);
+    return {p - m_deviceColours.topLeft(), m_deviceColours.size()};
+}
+
+void PickingControl::drawFocus(QPainter& painter) const
+{
     if (hasFocus()) {
         drawFocusFrame(*this, painter, rect().adjusted(1, 1, -1, -1), false);
     }
 }
 
+void PickingControl::drawFrame(QPainter& painter, const DevicePixels& device,
+                               const QRect& colours)
+{
+    m_toDevice = device.toDevice();
+    m_deviceColours = colours;
+    const int w = device.pixels(1);
+    const QColor edge = edgeColour(palette());
+    const QRect outer = colours.adjusted(-w, -w, w, w);
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), w), edge);
+    painter.fillRect(QRect(outer.left(), colours.bottom() + 1, outer.width(), w), edge);
+    painter.fillRect(QRect(outer.left(), colours.top(), w, colours.height()), edge);
+    painter.fillRect(QRect(colours.right() + 1, colours.top(), w, colours.height()), edge);
+}
+
 void PickingControl::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        pickAt(event->position().toPoint());
+        pickAt(pixelAt(event->position(), colours()));
         return;
     }
     QWidget::mousePressEvent(event);
@@ -38,7 +61,7 @@ void PickingControl::mousePressEvent(QMouseEvent* event)
 void PickingControl::mouseMoveEvent(QMouseEvent* event)
 {
     if ((event->buttons() & Qt::LeftButton) != 0) {
-        pickAt(event->position().toPoint());
+        pickAt(pixelAt(event->position(), colours()));
         return;
     }
     QWidget::mouseMoveEvent(event);
