@@ -52,10 +52,10 @@ QColor edgeColour(const QPalette& palette)
 
 QColor selectionMarkColour(const QPalette& palette)
 {
-    return firstContrasting(palette.color(QPalette::Window),
-                            {palette.color(QPalette::Highlight),
-                             palette.color(QPalette::WindowText), QColor(Qt::black),
-                             QColor(Qt::white)});
+    return firstContrasting(
+        palette.color(QPalette::Window),
+        {palette.color(QPalette::Highlight), palette.color(QPalette::WindowText), QColor(Qt::black),
+         QColor(Qt::white)});
 }
 
 }  // namespace fw

@@ -23,8 +23,8 @@ DevicePixels::~DevicePixels()
 QRect DevicePixels::map(const QRect& logical) const
 {
     const QPointF topLeft = m_toDevice.map(QPointF(logical.topLeft()));
-    const QPointF end = m_toDevice.map(QPointF(logical.topLeft() + QPoint(logical.width(), 0) +
-                                               QPoint(0, logical.height())));
+    const QPointF end = m_toDevice.map(
+        QPointF(logical.topLeft() + QPoint(logical.width(), 0) + QPoint(0, logical.height())));
     return QRect(QPoint(static_cast<int>(std::lround(topLeft.x())),
                         static_cast<int>(std::lround(topLeft.y()))),
                  QPoint(static_cast<int>(std::lround(end.x())) - 1,

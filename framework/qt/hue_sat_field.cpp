@@ -4,8 +4,8 @@
 
 #include <QPainter>
 
-#include "fw/hsl.h"
 #include "device_pixels.h"
+#include "fw/hsl.h"
 #include "fw/picking_geometry.h"
 
 namespace fw {

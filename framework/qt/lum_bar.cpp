@@ -62,8 +62,8 @@ void LumBar::paintEvent(QPaintEvent* /*event*/)
     const double y = b.top() + colour::yForLum(m_lum, b.height()) + 0.5;
     const double tip = b.right() + 1 + PointerGap * scale;
     const double size = PointerSize * scale;
-    const QPolygonF pointer({QPointF(tip, y), QPointF(tip + 2 * size, y - size),
-                             QPointF(tip + 2 * size, y + size)});
+    const QPolygonF pointer(
+        {QPointF(tip, y), QPointF(tip + 2 * size, y - size), QPointF(tip + 2 * size, y + size)});
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette().color(QPalette::WindowText));

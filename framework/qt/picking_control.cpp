@@ -35,8 +35,7 @@ void PickingControl::drawFocus(QPainter& painter) const
     }
 }
 
-void PickingControl::drawFrame(QPainter& painter, const DevicePixels& device,
-                               const QRect& colours)
+void PickingControl::drawFrame(QPainter& painter, const DevicePixels& device, const QRect& colours)
 {
     m_toDevice = device.toDevice();
     m_deviceColours = colours;
