@@ -8,6 +8,7 @@
 #include "device_pixels.h"
 #include "focus_frame.h"
 #include "key_steps.h"
+#include "native_pointer.h"
 
 namespace fw {
 
@@ -26,6 +27,18 @@ PickingControl::Pixel PickingControl::pixelAt(QPointF position, const QRect& log
     }
     const QPoint p = DevicePixels::pixelAt(m_toDevice, position);
     return {p - m_deviceColours.topLeft(), m_deviceColours.size()};
+}
+
+PickingControl::Pixel PickingControl::pixelAt(const QMouseEvent& event) const
+{
+    // The window system's own events may have lost the device pixel on the way; it is asked for
+    // again. What is painted is in the window's device pixels, and so is the pointer.
+    if (event.spontaneous() && !m_deviceColours.isEmpty()) {
+        if (const auto device = pointerInWindow(*this)) {
+            return {*device - m_deviceColours.topLeft(), m_deviceColours.size()};
+        }
+    }
+    return pixelAt(event.position(), colours());
 }
 
 void PickingControl::drawFocus(QPainter& painter) const
@@ -51,7 +64,7 @@ void PickingControl::drawFrame(QPainter& painter, const DevicePixels& device, co
 void PickingControl::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        pickAt(pixelAt(event->position(), colours()));
+        pickAt(pixelAt(*event));
         return;
     }
     QWidget::mousePressEvent(event);
@@ -60,7 +73,7 @@ void PickingControl::mousePressEvent(QMouseEvent* event)
 void PickingControl::mouseMoveEvent(QMouseEvent* event)
 {
     if ((event->buttons() & Qt::LeftButton) != 0) {
-        pickAt(pixelAt(event->position(), colours()));
+        pickAt(pixelAt(*event));
         return;
     }
     QWidget::mouseMoveEvent(event);

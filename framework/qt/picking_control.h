@@ -33,6 +33,8 @@ protected:
     // The pixel of the colours under a position in the widget's coordinates: of the colours as
     // last painted, or before any paint, of `colours` in the widget's units.
     [[nodiscard]] Pixel pixelAt(QPointF position, const QRect& colours) const;
+    // The pixel of the colours under the mouse of an event.
+    [[nodiscard]] Pixel pixelAt(const QMouseEvent& event) const;
 
     // A pixel of the colours under the mouse.
     virtual void pickAt(const Pixel& pixel) = 0;

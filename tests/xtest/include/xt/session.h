@@ -13,15 +13,25 @@
 
 namespace xt {
 
+// The screen a session's server has, and the X resources it starts with.
+struct SessionScreen
+{
+    int width = 1280;
+    int height = 1024;
+    // The root window's RESOURCE_MANAGER, as xrdb would load it: "Xft.dpi: 192\n", say.
+    std::string resources;
+};
+
 class Session
 {
 public:
-    inline static constexpr int screenWidth = 1280;
-    inline static constexpr int screenHeight = 1024;
+    inline static constexpr int screenWidth = SessionScreen{}.width;
+    inline static constexpr int screenHeight = SessionScreen{}.height;
 
     // Returns once the window manager manages the screen. Throws Error, with what the failing
     // server wrote, if any part does not come up.
     Session();
+    explicit Session(SessionScreen screen);
     // Stops the window manager, the bus and the server, and removes every private directory.
     ~Session();
     Session(const Session&) = delete;
@@ -29,6 +39,7 @@ public:
 
     // ":N", the display the server listens on.
     [[nodiscard]] const std::string& displayName() const { return m_display; }
+    [[nodiscard]] const SessionScreen& screen() const { return m_screen; }
 
     // The environment for programs under test: this process's own, less anything naming another
     // desktop and the toolkit's settings (QT_*), plus DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME and
@@ -61,6 +72,7 @@ private:
     void startBus();
     void startWindowManager();
 
+    SessionScreen m_screen;
     // Declared in start-up order so that they are torn down in reverse.
     TempDir m_root{"xt-session"};
     Environment m_serverEnv;  // for the server, the bus and the WM: apart from the user dirs
