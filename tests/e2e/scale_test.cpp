@@ -3,6 +3,7 @@
 // figures, in its own units, must come out that many device pixels on the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -281,6 +282,62 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 {Lane::X11}},
         Desktop{"XftDpi192", 2.0, {}, screenOf(2560, 2048, "Xft.dpi:\t192\n"), {}, {Lane::X11}}),
+    [](const testing::TestParamInfo<Desktop>& p) { return std::string(p.param.name); });
+
+// ---- Small screens and right to left.
+
+class SmallOrMirrored : public ScaledDesktop
+{};
+
+// Opened and then expanded, the dialog stays inside the work area, close box and all.
+TEST_P(SmallOrMirrored, KeepsTheDialogInsideTheWorkAreaWhenItOpensAndExpands)
+{
+    const std::vector<unsigned long> area = display->cardinals(display->root(), "_NET_WORKAREA");
+    ASSERT_GE(area.size(), 4U);
+    const xt::Rect work{static_cast<int>(area[0]), static_cast<int>(area[1]),
+                        static_cast<int>(area[2]), static_cast<int>(area[3])};
+    if (std::find(GetParam().args.begin(), GetParam().args.end(), "--maximized") !=
+        GetParam().args.end()) {
+        ASSERT_TRUE(display->waitUntil(
+            [&] { return display->netWmState(window).contains("_NET_WM_STATE_MAXIMIZED_HORZ"); }));
+    }
+    openDialog();
+    EXPECT_TRUE(work.contains(display->frameRect(dialog))) << display->frameRect(dialog);
+    expand();
+    ASSERT_TRUE(display->waitUntil([&] { return work.contains(display->frameRect(dialog)); }))
+        << "the expanded dialog stands at " << display->frameRect(dialog) << " in " << work;
+    display->pressKey("Escape");
+}
+
+// Under -reverse the grid is mirrored, so from black at the right end of the last row, Left
+// goes to the swatch on its left: the next one in the palette's order.
+TEST_P(SmallOrMirrored, ArrowKeysGoTheWayTheyPoint)
+{
+    if (GetParam().args != std::vector<std::string>{"-reverse"}) {
+        GTEST_SKIP() << "a left-to-right case; the colour dialog tests walk those";
+    }
+    openDialog();
+    display->pressKey("Left");
+    display->pressKey("Return");
+    ASSERT_TRUE(display->waitUntil([&] { return !display->exists(dialog); }));
+    const COLORREF next = fw::colour::basicColours().at(41);
+    EXPECT_TRUE(mainFilledWith(static_cast<xt::Rgb>(GetRValue(next)) << 16U |
+                               static_cast<xt::Rgb>(GetGValue(next)) << 8U | GetBValue(next)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SmallOrMirrored,
+    testing::Values(
+        Desktop{"Small800x600", 1.0, {}, screenOf(800, 600), {}, {Lane::X11}},
+        Desktop{"Small800x600Maximized", 1.0, {}, screenOf(800, 600), {"--maximized"}, {Lane::X11}},
+        Desktop{"Small1024x600", 1.0, {}, screenOf(1024, 600), {}, {Lane::X11}},
+        Desktop{"Small1024x600MaximizedLargeFonts",
+                1.0,
+                {},
+                screenOf(1024, 600, "Xft.dpi:\t120\n"),
+                {"--maximized"},
+                {Lane::X11}},
+        Desktop{"RightToLeft", 1.0, {}, screenOf(1280, 1024), {"-reverse"}, {Lane::X11}}),
     [](const testing::TestParamInfo<Desktop>& p) { return std::string(p.param.name); });
 
 }  // namespace
