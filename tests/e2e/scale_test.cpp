@@ -281,6 +281,13 @@ INSTANTIATE_TEST_SUITE_P(
                 screenOf(2560, 2048),
                 {},
                 {Lane::X11}},
+        // Fonts at 192 dpi with scaling turned off: the program's own figures at scale 1.
+        Desktop{"UnscaledWithFonts192",
+                1.0,
+                {{"QT_ENABLE_HIGHDPI_SCALING", "0"}},
+                screenOf(1280, 1024, "Xft.dpi:\t192\n"),
+                {},
+                {Lane::X11}},
         Desktop{"XftDpi192", 2.0, {}, screenOf(2560, 2048, "Xft.dpi:\t192\n"), {}, {Lane::X11}}),
     [](const testing::TestParamInfo<Desktop>& p) { return std::string(p.param.name); });
 

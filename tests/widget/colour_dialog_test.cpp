@@ -296,6 +296,37 @@ TEST_F(ColourDialogTest, PickingABasicColourByMouseOrKeysReturnsIt)
     }
 }
 
+// Fonts twice the usual size, as 192-dpi fonts give without scaling: every text fits its
+// control and the swatches keep their shape.
+TEST_F(ColourDialogTest, LargeFontsKeepTheLayoutWhole)
+{
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPixelSize(2 * QFontInfo(before).pixelSize());
+    QApplication::setFont(large);
+    CColorDialog dialog(0, CC_FULLOPEN);
+    runDialog(dialog, [](QDialog& d) {
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            if ((qobject_cast<QLabel*>(w) == nullptr && qobject_cast<QPushButton*>(w) == nullptr) ||
+                !w->isVisible()) {
+                continue;
+            }
+            EXPECT_GE(w->width(), w->sizeHint().width()) << nameOf(w) << " is clipped";
+            EXPECT_GE(w->height(), w->sizeHint().height()) << nameOf(w) << " is clipped";
+        }
+        for (const QAbstractButton* b : d.findChildren<QAbstractButton*>()) {
+            const auto* s = dynamic_cast<const fw::Swatch*>(b);
+            if (s == nullptr) {
+                continue;
+            }
+            EXPECT_GE(s->height() * 2, s->width()) << s->width() << " x " << s->height();
+            EXPECT_GE(s->width() * 2, s->height()) << s->width() << " x " << s->height();
+        }
+        press(Qt::Key_Escape);
+    });
+    QApplication::setFont(before);
+}
+
 // Left and Right go by the screen, and each preview label stands under its own colour, in
 // either direction.
 TEST_F(ColourDialogTest, ArrowKeysAndThePreviewFollowTheLayoutsDirection)
