@@ -25,10 +25,10 @@ QRect DevicePixels::map(const QRect& logical) const
     const QPointF topLeft = m_toDevice.map(QPointF(logical.topLeft()));
     const QPointF end = m_toDevice.map(
         QPointF(logical.topLeft() + QPoint(logical.width(), 0) + QPoint(0, logical.height())));
-    return QRect(QPoint(static_cast<int>(std::lround(topLeft.x())),
-                        static_cast<int>(std::lround(topLeft.y()))),
-                 QPoint(static_cast<int>(std::lround(end.x())) - 1,
-                        static_cast<int>(std::lround(end.y())) - 1));
+    return {QPoint(static_cast<int>(std::lround(topLeft.x())),
+                   static_cast<int>(std::lround(topLeft.y()))),
+            QPoint(static_cast<int>(std::lround(end.x())) - 1,
+                   static_cast<int>(std::lround(end.y())) - 1)};
 }
 
 int DevicePixels::pixels(int logical) const

@@ -19,11 +19,11 @@ PickingControl::PickingControl(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-PickingControl::Pixel PickingControl::pixelAt(QPointF position, const QRect& logical) const
+PickingControl::Pixel PickingControl::pixelAt(QPointF position, const QRect& colours) const
 {
     if (m_deviceColours.isEmpty()) {
         const QPoint p = DevicePixels::pixelAt(QTransform(), position);
-        return {p - logical.topLeft(), logical.size()};
+        return {p - colours.topLeft(), colours.size()};
     }
     const QPoint p = DevicePixels::pixelAt(m_toDevice, position);
     return {p - m_deviceColours.topLeft(), m_deviceColours.size()};

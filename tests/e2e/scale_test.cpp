@@ -19,12 +19,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The bed's backends. Every case says where it holds; the suite is instantiated for the lanes
-// the bed has.
+// The bed's backends. Every case names the lanes it holds on; the bed has the X11 lane so far,
+// and a Wayland lane runs the cases that name it (2 there is sway's output scale).
 enum class Lane
 {
     X11,
-    Wayland,  // headless sway, output scale for the toolkit's scale
+    Wayland,
 };
 
 struct Desktop
@@ -77,6 +77,10 @@ protected:
 
     void SetUp() override
     {
+        const std::vector<Lane>& lanes = GetParam().lanes;
+        if (std::find(lanes.begin(), lanes.end(), Lane::X11) == lanes.end()) {
+            GTEST_SKIP() << "a case for the Wayland lane only";
+        }
         session.emplace(GetParam().screen);
         display.emplace(session->displayName());
         xt::Environment env = session->environment();
@@ -97,7 +101,7 @@ protected:
         }
     }
 
-    [[nodiscard]] double scale() const { return GetParam().scale; }
+    [[nodiscard]] static double scale() { return GetParam().scale; }
     [[nodiscard]] xt::Rect client() const { return display->clientRect(window); }
 
     void openDialog()
@@ -265,7 +269,6 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"QT_SCALE_FACTOR", "2"}},
                 screenOf(2560, 2048),
                 {},
-                // Sway's output scale 2 once the bed has that lane.
                 {Lane::X11, Lane::Wayland}},
         Desktop{
             "Scale1_5", 1.5, {{"QT_SCALE_FACTOR", "1.5"}}, screenOf(1920, 1536), {}, {Lane::X11}},

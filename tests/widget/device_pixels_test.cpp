@@ -86,7 +86,7 @@ protected:
         while (bottom + 1 < image.height() && image.pixel(inside.x(), bottom + 1) != edge) {
             ++bottom;
         }
-        return QRect(QPoint(left, top), QPoint(right, bottom));
+        return {QPoint(left, top), QPoint(right, bottom)};
     }
 
     // How many pixels of `edge` run outwards from `from` in steps of `step`.

@@ -209,8 +209,7 @@ void Session::startServer()
         std::vector<std::string>{
             "-displayfd", "1", "-screen", "0",
             std::to_string(m_screen.width) + "x" + std::to_string(m_screen.height) + "x24",
-            "-nolisten",
-            "tcp", "-noreset", "-dpi", "96"},
+            "-nolisten", "tcp", "-noreset", "-dpi", "96"},
         m_serverEnv, m_root.path());
     m_display = ":" + firstLine(server, "Xvfb");
     m_serverEnv["DISPLAY"] = m_display;

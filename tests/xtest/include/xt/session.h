@@ -13,11 +13,14 @@
 
 namespace xt {
 
+inline constexpr int defaultScreenWidth = 1280;
+inline constexpr int defaultScreenHeight = 1024;
+
 // The screen a session's server has, and the X resources it starts with.
 struct SessionScreen
 {
-    int width = 1280;
-    int height = 1024;
+    int width = defaultScreenWidth;
+    int height = defaultScreenHeight;
     // The root window's RESOURCE_MANAGER, as xrdb would load it: "Xft.dpi: 192\n", say.
     std::string resources;
 };
@@ -25,8 +28,8 @@ struct SessionScreen
 class Session
 {
 public:
-    inline static constexpr int screenWidth = SessionScreen{}.width;
-    inline static constexpr int screenHeight = SessionScreen{}.height;
+    inline static constexpr int screenWidth = defaultScreenWidth;
+    inline static constexpr int screenHeight = defaultScreenHeight;
 
     // Returns once the window manager manages the screen. Throws Error, with what the failing
     // server wrote, if any part does not come up.
