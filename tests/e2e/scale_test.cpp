@@ -294,13 +294,13 @@ INSTANTIATE_TEST_SUITE_P(
         Desktop{"XftDpi192", 2.0, {}, screenOf(2560, 2048, "Xft.dpi:\t192\n"), {}, {Lane::X11}}),
     [](const testing::TestParamInfo<Desktop>& p) { return std::string(p.param.name); });
 
-// ---- Small screens and right to left.
+// ---- Small screens.
 
-class SmallOrMirrored : public ScaledDesktop
+class SmallScreen : public ScaledDesktop
 {};
 
 // Opened and then expanded, the dialog stays inside the work area, close box and all.
-TEST_P(SmallOrMirrored, KeepsTheDialogInsideTheWorkAreaWhenItOpensAndExpands)
+TEST_P(SmallScreen, KeepsTheDialogInsideTheWorkAreaWhenItOpensAndExpands)
 {
     const std::vector<unsigned long> area = display->cardinals(display->root(), "_NET_WORKAREA");
     ASSERT_GE(area.size(), 4U);
@@ -319,13 +319,29 @@ TEST_P(SmallOrMirrored, KeepsTheDialogInsideTheWorkAreaWhenItOpensAndExpands)
     display->pressKey("Escape");
 }
 
-// Under -reverse the grid is mirrored, so from black at the right end of the last row, Left
-// goes to the swatch on its left: the next one in the palette's order.
-TEST_P(SmallOrMirrored, ArrowKeysGoTheWayTheyPoint)
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SmallScreen,
+    testing::Values(
+        Desktop{"Small800x600", 1.0, {}, screenOf(800, 600), {}, {Lane::X11}},
+        Desktop{"Small800x600Maximized", 1.0, {}, screenOf(800, 600), {"--maximized"}, {Lane::X11}},
+        Desktop{"Small1024x600", 1.0, {}, screenOf(1024, 600), {}, {Lane::X11}},
+        Desktop{"Small1024x600MaximizedLargeFonts",
+                1.0,
+                {},
+                screenOf(1024, 600, "Xft.dpi:\t120\n"),
+                {"--maximized"},
+                {Lane::X11}}),
+    [](const testing::TestParamInfo<Desktop>& p) { return std::string(p.param.name); });
+
+// ---- Right to left.
+
+class RightToLeft : public ScaledDesktop
+{};
+
+// The grid is mirrored, so from black at the right end of the last row, Left goes to the
+// swatch on its left: the next one in the palette's order.
+TEST_P(RightToLeft, ArrowKeysGoTheWayTheyPoint)
 {
-    if (GetParam().args != std::vector<std::string>{"-reverse"}) {
-        GTEST_SKIP() << "a left-to-right case; the colour dialog tests walk those";
-    }
     openDialog();
     display->pressKey("Left");
     display->pressKey("Return");
@@ -336,18 +352,8 @@ TEST_P(SmallOrMirrored, ArrowKeysGoTheWayTheyPoint)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Screens, SmallOrMirrored,
-    testing::Values(
-        Desktop{"Small800x600", 1.0, {}, screenOf(800, 600), {}, {Lane::X11}},
-        Desktop{"Small800x600Maximized", 1.0, {}, screenOf(800, 600), {"--maximized"}, {Lane::X11}},
-        Desktop{"Small1024x600", 1.0, {}, screenOf(1024, 600), {}, {Lane::X11}},
-        Desktop{"Small1024x600MaximizedLargeFonts",
-                1.0,
-                {},
-                screenOf(1024, 600, "Xft.dpi:\t120\n"),
-                {"--maximized"},
-                {Lane::X11}},
-        Desktop{"RightToLeft", 1.0, {}, screenOf(1280, 1024), {"-reverse"}, {Lane::X11}}),
+    Directions, RightToLeft,
+    testing::Values(Desktop{"Reverse", 1.0, {}, screenOf(1280, 1024), {"-reverse"}, {Lane::X11}}),
     [](const testing::TestParamInfo<Desktop>& p) { return std::string(p.param.name); });
 
 }  // namespace
