@@ -210,8 +210,9 @@ std::optional<xt::Rect> findField(const xt::Image& image)
 TEST_P(ScaledDesktop, EveryFieldPointPicksTheColourUnderThePointer)
 {
     if (scale() != std::floor(scale())) {
-        GTEST_SKIP() << "on X11 at a fractional scale the field's bottom rows pick one row off "
-                        "in this bed; the in-process scale tests cover 1.25 and 1.5";
+        GTEST_SKIP() << "at a fractional scale the dialog comes back from the X server a unit "
+                        "shorter than laid out and the field is squeezed by a row; the "
+                        "in-process scale tests cover 1.25 and 1.5";
     }
     // Corners, odd pixels and the middle, clear of the ring on the bottom row.
     const std::vector<std::pair<double, double>> points{
