@@ -259,7 +259,7 @@ TEST_P(ScaledDesktop, EveryFieldPointPicksTheColourUnderThePointer)
 
 xt::SessionScreen screenOf(int width, int height, std::string resources = {})
 {
-    return {width, height, std::move(resources)};
+    return {.width = width, .height = height, .resources = std::move(resources)};
 }
 
 INSTANTIATE_TEST_SUITE_P(

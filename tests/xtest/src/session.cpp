@@ -173,6 +173,9 @@ std::string firstLine(Process& p, const char* what)
 Session::Session() : Session(SessionScreen{})
 {}
 
+Session::Session(int depth) : Session(SessionScreen{.depth = depth, .resources = {}})
+{}
+
 Session::Session(SessionScreen screen) : m_screen(std::move(screen))
 {
     Environment base;
@@ -206,10 +209,11 @@ void Session::startServer()
     // so that parallel sessions never race for a number. Without -auth no cookie is written.
     Process& server = m_daemons.emplace_back(
         "Xvfb",
-        std::vector<std::string>{
-            "-displayfd", "1", "-screen", "0",
-            std::to_string(m_screen.width) + "x" + std::to_string(m_screen.height) + "x24",
-            "-nolisten", "tcp", "-noreset", "-dpi", "96"},
+        std::vector<std::string>{"-displayfd", "1", "-screen", "0",
+                                 std::to_string(m_screen.width) + "x" +
+                                     std::to_string(m_screen.height) + "x" +
+                                     std::to_string(m_screen.depth),
+                                 "-nolisten", "tcp", "-noreset", "-dpi", "96"},
         m_serverEnv, m_root.path());
     m_display = ":" + firstLine(server, "Xvfb");
     m_serverEnv["DISPLAY"] = m_display;

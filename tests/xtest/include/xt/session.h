@@ -21,6 +21,7 @@ struct SessionScreen
 {
     int width = defaultScreenWidth;
     int height = defaultScreenHeight;
+    int depth = 24;  // bits a pixel
     // The root window's RESOURCE_MANAGER, as xrdb would load it: "Xft.dpi: 192\n", say.
     std::string resources;
 };
@@ -34,6 +35,8 @@ public:
     // Returns once the window manager manages the screen. Throws Error, with what the failing
     // server wrote, if any part does not come up.
     Session();
+    // A screen of `depth` bits a pixel.
+    explicit Session(int depth);
     explicit Session(SessionScreen screen);
     // Stops the window manager, the bus and the server, and removes every private directory.
     ~Session();
