@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -15,21 +13,11 @@
 #include <QWindow>
 
 #include "native_window.h"
+#include "xcb_reply.h"
 
 namespace fw {
 
 namespace {
-
-// xcb hands out replies allocated with malloc.
-struct FreeReply
-{
-    void operator()(void* reply) const noexcept
-    {
-        std::free(reply);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
-    }
-};
-template <class T>
-using Reply = std::unique_ptr<T, FreeReply>;
 
 // Asks for all the atoms before waiting for any answer: one round trip instead of one each.
 template <std::size_t N>

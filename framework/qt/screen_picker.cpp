@@ -1,0 +1,29 @@
+#include "screen_picker.h"
+
+#include <chrono>
+
+#include <QGuiApplication>
+
+#include "portal_screen_picker.h"
+#include "x11_screen_picker.h"
+
+namespace fw {
+
+namespace {
+
+// Long enough for a user to find the colour on the desktop's own picker.
+constexpr std::chrono::minutes PortalTimeout{2};
+
+}  // namespace
+
+std::unique_ptr<ScreenPicker> makeScreenPicker(QWidget& dialog)
+{
+    const bool portal = qEnvironmentVariable("COLOUR_DIALOG_PICKER") == QLatin1String("portal");
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        x11 != nullptr && !portal) {
+        return std::make_unique<X11ScreenPicker>(dialog, x11->connection());
+    }
+    return std::make_unique<PortalScreenPicker>(dialog, PortalTimeout);
+}
+
+}  // namespace fw
