@@ -64,7 +64,7 @@ std::optional<COLORREF> colourOf(const QVariantMap& results)
 }  // namespace
 
 PortalScreenPicker::PortalScreenPicker(QWidget& dialog, std::chrono::milliseconds timeout)
-    : m_dialog(dialog), m_reason(tr("Asking the desktop whether it can pick colours"))
+    : m_dialog(dialog)
 {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(timeout);
@@ -126,6 +126,15 @@ void PortalScreenPicker::onAvailability(const QDBusMessage& reply)
             m_reason.clear();
         }
     }
+    m_checked = true;
+    if (m_queued) {
+        m_queued = false;
+        if (m_available) {
+            start();
+        } else {
+            finish(std::nullopt);
+        }
+    }
     if (availabilityChanged) {
         availabilityChanged();
     }
@@ -133,7 +142,14 @@ void PortalScreenPicker::onAvailability(const QDBusMessage& reply)
 
 void PortalScreenPicker::start()
 {
-    if (!m_available || running() || m_call) {
+    if (running()) {
+        return;
+    }
+    if (checking()) {
+        m_queued = true;
+        return;
+    }
+    if (!m_available || m_call) {
         return;
     }
     // The portal names the request after the caller and the token, so the answer can be
@@ -233,6 +249,7 @@ void PortalScreenPicker::onResponse(const QDBusMessage& message)
 void PortalScreenPicker::cancel()
 {
     if (running()) {
+        m_queued = false;
         withdraw();
         finish(std::nullopt);
     }

@@ -520,6 +520,19 @@ Image Display::grab(const Rect& area) const
     return {area.width, area.height, std::move(pixels)};
 }
 
+bool Display::canGrabInput() const
+{
+    const ::Window r = root();
+    const bool pointer = XGrabPointer(m_dpy, r, False, ButtonPressMask, GrabModeAsync,
+                                      GrabModeAsync, None, None, CurrentTime) == GrabSuccess;
+    const bool keyboard =
+        XGrabKeyboard(m_dpy, r, False, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
+    XUngrabPointer(m_dpy, CurrentTime);
+    XUngrabKeyboard(m_dpy, CurrentTime);
+    sync();
+    return pointer && keyboard;
+}
+
 void Display::moveMouse(int x, int y) const
 {
     XTestFakeMotionEvent(m_dpy, -1, x, y, CurrentTime);
