@@ -2,7 +2,7 @@
 // PickColor requests to (and the access dialog it wants beside it). It answers the first
 // request as its command line says and leaves every later one unanswered, so that a test can
 // start a second pick to see that the first has ended. Each request is logged on stdout as
-// "PickColor <parent window>".
+// "PickColor <parent window>", and each request the frontend is told to close as "Close".
 //
 //   xt-portal-backend NAME ANSWER [--spoof]
 //
@@ -99,6 +99,8 @@ public:
             return true;
         }
         if (message.interface() == QLatin1String("org.freedesktop.impl.portal.Request")) {
+            std::puts("Close");
+            std::fflush(stdout);
             connection.send(message.createReply());
             return true;
         }

@@ -1,6 +1,8 @@
 #include "xt/portal.h"
 
+#include <algorithm>
 #include <fstream>
+#include <utility>
 
 namespace xt {
 
@@ -54,7 +56,24 @@ Portal::Portal(const Session& session, const std::vector<std::string>& answer)
 
 std::vector<std::string> Portal::requests()
 {
-    return m_backend ? lines(m_backend->out()) : std::vector<std::string>{};
+    std::vector<std::string> picks;
+    if (m_backend) {
+        for (std::string& l : lines(m_backend->out())) {
+            if (l.starts_with("PickColor")) {
+                picks.push_back(std::move(l));
+            }
+        }
+    }
+    return picks;
+}
+
+std::size_t Portal::closed()
+{
+    if (!m_backend) {
+        return 0;
+    }
+    const std::vector<std::string> all = lines(m_backend->out());
+    return static_cast<std::size_t>(std::count(all.begin(), all.end(), "Close"));
 }
 
 std::string Portal::frontendErrors()

@@ -22,8 +22,10 @@ public:
     Portal(const Portal&) = delete;
     Portal& operator=(const Portal&) = delete;
 
-    // The lines the backend logged, one "PickColor <parent window>" a request.
+    // The requests that reached the backend, as "PickColor <parent window>".
     [[nodiscard]] std::vector<std::string> requests();
+    // How many requests the frontend was told to close before they were answered.
+    [[nodiscard]] std::size_t closed();
     [[nodiscard]] std::string frontendErrors();
 
 private:
