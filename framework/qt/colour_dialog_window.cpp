@@ -6,8 +6,10 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "colour_edit.h"
 #include "colour_preview.h"
@@ -23,6 +25,9 @@ namespace fw {
 namespace {
 
 using colour::Field;
+
+// Told in the button's tooltip; the mnemonic is the button's own.
+const QKeySequence PickShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
 
 // The toolkit deletes a child with its parent, and a layout with the layout it was added to:
 // these two hand over everything the window is made of.
@@ -87,7 +92,8 @@ QLabel* makeLabel(const char* text, QWidget* buddy, QWidget* parent)
 
 }  // namespace
 
-ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owner)
+ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owner,
+                                       const PickerFactory& makePicker)
     : QDialog(owner), m_state(state)
 {
     setObjectName(QStringLiteral("colourDialog"));
@@ -108,6 +114,7 @@ ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owne
     buildEditor();
     columns->addWidget(m_editor, 0, Qt::AlignTop);
     connectEditor();
+    connectPicker(makePicker);
 
     const auto& basic = colour::basicColours();
     for (int i = 0; i < colour::BasicCount; ++i) {
@@ -132,6 +139,8 @@ ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owne
 
 ColourDialogWindow::~ColourDialogWindow()
 {
+    // A running pick ends while what it reports to is still there.
+    m_picker.reset();
     // The children outlive this part of the window: nothing of theirs may call back into it.
     m_basic->picked = nullptr;
     m_custom->picked = nullptr;
@@ -247,6 +256,8 @@ void ColourDialogWindow::buildEditor()
     fields->addWidget(m_text, 3, 1, 1, 3);
     lower->addStretch(1);
 
+    m_pick = makeButton(tr("&Pick from Screen"), tr("Pick from Screen"), "pickButton", m_editor);
+    rows->addWidget(m_pick);
     m_add = makeButton(QStringLiteral("&Add to Custom Colours"),
                        QStringLiteral("Add to Custom Colours"), "addButton", m_editor);
     rows->addWidget(m_add);
@@ -287,6 +298,57 @@ void ColourDialogWindow::connectEditor()
         m_state.addToCustom();
         refresh();
     });
+}
+
+void ColourDialogWindow::connectPicker(const PickerFactory& makePicker)
+{
+    m_picker = makePicker(*this);
+    m_picker->picked = [this](COLORREF colour) {
+        // As a typed colour is taken.
+        m_state.setRgb(colour);
+        refresh();
+        showPicker();
+    };
+    m_picker->cancelled = [this] { showPicker(); };
+    m_picker->availabilityChanged = [this] { showPicker(); };
+    connect(m_pick, &QPushButton::clicked, this, [this] { pickFromScreen(); });
+    auto* shortcut = addChild<QShortcut>(this, PickShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this] {
+        if (m_pick->isVisible() && m_pick->isEnabled()) {
+            pickFromScreen();
+        }
+    });
+    showPicker();
+}
+
+void ColourDialogWindow::pickFromScreen()
+{
+    if (m_picker->running()) {
+        m_picker->cancel();
+        return;
+    }
+    // What is being typed is taken first, so that the picked colour is the one left in force.
+    takeTypedText();
+    m_picker->start();
+    showPicker();
+}
+
+void ColourDialogWindow::showPicker()
+{
+    const bool running = m_picker->running();
+    m_pick->setText(running ? tr("Cancel &Picking") : tr("&Pick from Screen"));
+    m_pick->setEnabled(running || m_picker->available());
+    QString why;
+    if (running) {
+        why = tr("Waiting for the pick; press to stop waiting");
+    } else if (m_picker->available()) {
+        why = tr("Pick a colour from anywhere on the screen (%1)")
+                  .arg(PickShortcut.toString(QKeySequence::NativeText));
+    } else {
+        why = m_picker->unavailableReason();
+    }
+    m_pick->setToolTip(why);
+    m_pick->setAccessibleDescription(why);
 }
 
 ColourEdit& ColourDialogWindow::edit(Field field) const
@@ -345,6 +407,12 @@ void ColourDialogWindow::accept()
 {
     takeTypedText();
     QDialog::accept();
+}
+
+void ColourDialogWindow::done(int result)
+{
+    m_picker->cancel();
+    QDialog::done(result);
 }
 
 void ColourDialogWindow::expand()

@@ -5,14 +5,18 @@
 // "customColours" (the grids; their swatches are children), "defineButton", "okButton",
 // "cancelButton", and in the part the define button opens, "editor" holding "hueSatField",
 // "lumBar", "preview", "hueEdit", "satEdit", "lumEdit", "redEdit", "greenEdit", "blueEdit",
-// "colourText" and "addButton".
+// "colourText", "pickButton" and "addButton".
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "fw/dialog_state.h"
+#include "screen_picker.h"
 
 class QBoxLayout;
 class QPushButton;
@@ -27,9 +31,14 @@ class SwatchGrid;
 
 class ColourDialogWindow final : public QDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(ColourDialogWindow)
+
 public:
-    // The state must outlive the window.
-    ColourDialogWindow(colour::DialogState& state, QWidget* owner);
+    using PickerFactory = std::function<std::unique_ptr<ScreenPicker>(QWidget& dialog)>;
+
+    // The state must outlive the window. "Pick from Screen" picks with what `makePicker` makes.
+    ColourDialogWindow(colour::DialogState& state, QWidget* owner,
+                       const PickerFactory& makePicker = makeScreenPicker);
     ~ColourDialogWindow() override;
     ColourDialogWindow(const ColourDialogWindow&) = delete;
     ColourDialogWindow& operator=(const ColourDialogWindow&) = delete;
@@ -38,6 +47,8 @@ public:
 
     // A value still being typed counts: it is taken first, however OK was reached.
     void accept() override;
+    // A pick still running ends first, changing nothing.
+    void done(int result) override;
 
 private:
     void buildBasicPart(QBoxLayout& column);
@@ -50,6 +61,10 @@ private:
     // editing ends comes here: a field left, Enter, Add and OK.
     void takeTypedText();
     void expand();
+    void connectPicker(const PickerFactory& makePicker);
+    void pickFromScreen();
+    // The pick button's text, state and tooltip for where the picker stands.
+    void showPicker();
 
     [[nodiscard]] ColourEdit& edit(colour::Field field) const;
 
@@ -66,7 +81,9 @@ private:
     ColourPreview* m_preview = nullptr;
     std::array<ColourEdit*, 6> m_edits{};  // in the order of colour::Field
     ColourEdit* m_text = nullptr;
+    QPushButton* m_pick = nullptr;
     QPushButton* m_add = nullptr;
+    std::unique_ptr<ScreenPicker> m_picker;
 };
 
 }  // namespace fw

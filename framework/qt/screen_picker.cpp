@@ -19,8 +19,12 @@ constexpr std::chrono::minutes PortalTimeout{2};
 std::unique_ptr<ScreenPicker> makeScreenPicker(QWidget& dialog)
 {
     const bool portal = qEnvironmentVariable("COLOUR_DIALOG_PICKER") == QLatin1String("portal");
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        x11 != nullptr && !portal) {
+    // Other platforms may speak X11 too (the offscreen one does, for its own drawing), without
+    // showing anything on an X screen.
+    const auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
+                          ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                          : nullptr;
+    if (x11 != nullptr && x11->connection() != nullptr && !portal) {
         return std::make_unique<X11ScreenPicker>(dialog, x11->connection());
     }
     return std::make_unique<PortalScreenPicker>(dialog, PortalTimeout);

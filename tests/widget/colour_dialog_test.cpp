@@ -725,8 +725,8 @@ TEST_F(ColourDialogTest, MnemonicsAreUniqueAndEachReachesItsControl)
         for (const QAbstractButton* button : d.findChildren<QAbstractButton*>()) {
             collect(button->text());
         }
-        EXPECT_EQ(letters,
-                  (std::multiset<char>{'a', 'b', 'c', 'd', 'g', 'h', 'l', 'r', 's', 'u', 'x'}));
+        EXPECT_EQ(letters, (std::multiset<char>{'a', 'b', 'c', 'd', 'g', 'h', 'l', 'p', 'r', 's',
+                                                'u', 'x'}));
 
         const std::vector<std::pair<char, std::string>> targets{
             {'b', "basicColours[40]"}, {'c', "customColours[0]"}, {'h', "hueEdit"},

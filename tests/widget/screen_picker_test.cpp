@@ -6,11 +6,17 @@
 #include <utility>
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QByteArray>
 #include <QImage>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
+#include "colour_dialog_window.h"
+#include "fw/colour_model.h"
 #include "loupe.h"
 #include "portal_screen_picker.h"
 
@@ -99,6 +105,160 @@ TEST(PortalPicker, WithoutASessionBusIsUnavailableAndSaysWhy)
     picker.start();
     EXPECT_FALSE(picker.running());
     EXPECT_FALSE(ended);
+}
+
+// A picker of the test's own: it records what the dialog asks of it and answers when told.
+class FakePicker final : public fw::ScreenPicker
+{
+public:
+    bool canPick = true;
+    QString reason;
+    bool picking = false;
+    int starts = 0;
+
+    [[nodiscard]] bool available() const override { return canPick; }
+    [[nodiscard]] QString unavailableReason() const override { return reason; }
+    void start() override
+    {
+        ++starts;
+        picking = true;
+    }
+    void cancel() override
+    {
+        if (picking) {
+            picking = false;
+            cancelled();
+        }
+    }
+    [[nodiscard]] bool running() const override { return picking; }
+    void answer(COLORREF colour)
+    {
+        picking = false;
+        picked(colour);
+    }
+};
+
+class PickButton : public ::testing::Test
+{
+protected:
+    fw::colour::CustomColours table;
+    fw::colour::DialogState state{0, CC_FULLOPEN, table};
+    FakePicker* picker = nullptr;  // the dialog's
+    std::unique_ptr<fw::ColourDialogWindow> dialog;
+
+    void open(const std::function<void(FakePicker&)>& prepare = {})
+    {
+        dialog = std::make_unique<fw::ColourDialogWindow>(state, nullptr, [&](QWidget&) {
+            auto made = std::make_unique<FakePicker>();
+            picker = made.get();
+            if (prepare) {
+                prepare(*made);
+            }
+            return made;
+        });
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    }
+    [[nodiscard]] QAbstractButton& button() const
+    {
+        return *dialog->findChild<QAbstractButton*>(QStringLiteral("pickButton"));
+    }
+    [[nodiscard]] QString text(const char* name) const
+    {
+        return dialog->findChild<QLineEdit*>(QLatin1String(name))->text();
+    }
+    void shortcut() const
+    {
+        QTest::keyClick(dialog.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+};
+
+// That the mnemonic is unique among the dialog's is checked with all the others.
+TEST_F(PickButton, ItsTooltipAndDescriptionGiveTheShortcut)
+{
+    open();
+    ASSERT_TRUE(button().isVisible());
+    EXPECT_EQ(button().accessibleName(), QStringLiteral("Pick from Screen"));
+    EXPECT_EQ(QKeySequence::mnemonic(button().text()), QKeySequence(Qt::ALT | Qt::Key_P));
+    const QString shortcutText =
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P).toString(QKeySequence::NativeText);
+    EXPECT_TRUE(button().toolTip().contains(shortcutText)) << button().toolTip().toStdString();
+    EXPECT_EQ(button().accessibleDescription(), button().toolTip());
+}
+
+TEST_F(PickButton, APickedColourIsTakenAsATypedOneAndOkGivesIt)
+{
+    open();
+    // Something half typed is taken first, and then the pick replaces it.
+    auto* red = dialog->findChild<QLineEdit*>(QStringLiteral("redEdit"));
+    red->setFocus();
+    red->setText(QStringLiteral("200"));
+    shortcut();
+    ASSERT_EQ(picker->starts, 1);
+    EXPECT_TRUE(picker->running());
+    EXPECT_EQ(button().text(), QStringLiteral("Cancel &Picking"));
+    const COLORREF colour = RGB(0x12, 0x34, 0x56);
+    picker->answer(colour);
+
+    fw::colour::CustomColours otherTable;
+    fw::colour::DialogState typed(0, CC_FULLOPEN, otherTable);
+    typed.setColourText("#123456");
+    const std::pair<const char*, fw::colour::Field> hsl[] = {{"hueEdit", fw::colour::Field::Hue},
+                                                             {"satEdit", fw::colour::Field::Sat},
+                                                             {"lumEdit", fw::colour::Field::Lum}};
+    for (const auto& [name, field] : hsl) {
+        EXPECT_EQ(text(name), QString::number(typed.fieldValue(field))) << name;
+    }
+    EXPECT_EQ(text("redEdit"), QStringLiteral("18"));
+    EXPECT_EQ(text("greenEdit"), QStringLiteral("52"));
+    EXPECT_EQ(text("blueEdit"), QStringLiteral("86"));
+    EXPECT_EQ(text("colourText"), QStringLiteral("#123456"));
+    EXPECT_EQ(button().text(), QStringLiteral("&Pick from Screen"));
+    dialog->accept();
+    EXPECT_EQ(state.current(), colour);
+    EXPECT_EQ(state.hsl(), typed.hsl());
+}
+
+TEST_F(PickButton, PressedAgainWhileWaitingStopsThePickAndChangesNothing)
+{
+    open();
+    button().click();
+    ASSERT_TRUE(picker->running());
+    button().click();
+    EXPECT_FALSE(picker->running());
+    EXPECT_EQ(picker->starts, 1);
+    EXPECT_EQ(text("colourText"), QStringLiteral("#000000"));
+    EXPECT_EQ(button().text(), QStringLiteral("&Pick from Screen"));
+}
+
+TEST_F(PickButton, ClosingTheDialogEndsARunningPick)
+{
+    open();
+    button().click();
+    ASSERT_TRUE(picker->running());
+    dialog->reject();
+    EXPECT_FALSE(picker->running());
+    EXPECT_EQ(state.current(), RGB(0, 0, 0));
+}
+
+TEST_F(PickButton, WhereNoPickIsPossibleItIsDisabledAndSaysWhy)
+{
+    const QString why = QStringLiteral("no way to pick here");
+    open([&](FakePicker& p) {
+        p.canPick = false;
+        p.reason = why;
+    });
+    EXPECT_FALSE(button().isEnabled());
+    EXPECT_EQ(button().toolTip(), why);
+    EXPECT_EQ(button().accessibleDescription(), why);
+    shortcut();
+    EXPECT_EQ(picker->starts, 0);
+    // Once the desktop says it can pick after all, the button comes alive.
+    picker->canPick = true;
+    picker->availabilityChanged();
+    EXPECT_TRUE(button().isEnabled());
+    shortcut();
+    EXPECT_EQ(picker->starts, 1);
 }
 
 }  // namespace
