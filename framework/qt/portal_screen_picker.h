@@ -44,6 +44,8 @@ private Q_SLOTS:
     // Any Request.Response on the bus, from anybody: who sent it is checked here.
     void onResponse(const QDBusMessage& message);
 
+    // The meta-object compiler needs the slot apart from the rest.
+    // NOLINTNEXTLINE(readability-redundant-access-specifiers)
 private:
     [[nodiscard]] bool checking() const { return m_bus && !m_checked; }
     void askAvailability();

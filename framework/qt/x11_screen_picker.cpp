@@ -241,18 +241,18 @@ bool X11ScreenPicker::eventFilter(QObject* watched, QEvent* event)
             break;
         case QEvent::MouseButtonRelease:
             // On release, so that the press and its release both stay with the pick.
-            if (forWindow) {
-                const auto button = static_cast<QMouseEvent*>(event)->button();
-                if (button == Qt::LeftButton) {
+            if (const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+                forWindow && mouse != nullptr) {
+                if (mouse->button() == Qt::LeftButton) {
                     pickAtPointer();
-                } else if (button == Qt::RightButton) {
+                } else if (mouse->button() == Qt::RightButton) {
                     finish(std::nullopt);
                 }
             }
             break;
         case QEvent::KeyPress:
-            if (forWindow) {
-                const auto* key = static_cast<QKeyEvent*>(event);
+            if (const auto* key = dynamic_cast<const QKeyEvent*>(event);
+                forWindow && key != nullptr) {
                 handleKey(key->key(), key->modifiers());
             }
             break;

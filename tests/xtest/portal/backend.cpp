@@ -72,12 +72,25 @@ QDBusArgument fractions(const QString& text)
     return arg;
 }
 
+// From a connection of its own, to everybody listening on the frontend's request path.
+void spoof(const QString& handle)
+{
+    QDBusConnection other =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("spoofer"));
+    QDBusMessage fake = QDBusMessage::createSignal(
+        handle, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+    fake << 0U << QVariantMap{{QStringLiteral("color"), QVariant::fromValue(fractions("1,0,0"))}};
+    other.send(fake);
+    // A round trip: once the bus answers, it has passed the fake on.
+    other.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus"));
+}
+
 class Backend final : public QDBusVirtualObject
 {
 public:
     Backend(QString answer, bool spoof) : m_answer(std::move(answer)), m_spoof(spoof) {}
 
-    QString introspect(const QString& /*path*/) const override { return {}; }
+    [[nodiscard]] QString introspect(const QString& /*path*/) const override { return {}; }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
@@ -126,20 +139,6 @@ public:
     }
 
 private:
-    // From a connection of its own, to everybody listening on the frontend's request path.
-    void spoof(const QString& handle) const
-    {
-        QDBusConnection other =
-            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("spoofer"));
-        QDBusMessage fake = QDBusMessage::createSignal(
-            handle, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
-        fake << 0U
-             << QVariantMap{{QStringLiteral("color"), QVariant::fromValue(fractions("1,0,0"))}};
-        other.send(fake);
-        // A round trip: once the bus answers, it has passed the fake on.
-        other.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus"));
-    }
-
     void answer(const QDBusMessage& message, const QDBusConnection& connection) const
     {
         if (m_answer == QLatin1String("silent")) {
