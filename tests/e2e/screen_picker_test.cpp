@@ -41,6 +41,7 @@ class ScreenPick : public ProgramTest
 {
 protected:
     xt::WindowId dialog = 0;
+    int scale = 1;  // the toolkit's, QT_SCALE_FACTOR
     // What the program is expected to say on stderr, a part of each line in turn.
     std::vector<std::string> expectedErrors;
 
@@ -64,7 +65,7 @@ protected:
     void openExpanded()
     {
         const xt::Rect c = display.clientRect(window);
-        display.click(c.x + button.centre().x, c.y + button.centre().y);
+        display.click(c.x + button.centre().x * scale, c.y + button.centre().y * scale);
         dialog = display.findClient(dialogCaption);
         ASSERT_TRUE(display.waitUntil([&] { return display.activeWindow() == dialog; }))
             << "the dialog did not take the focus";
@@ -321,6 +322,68 @@ TEST_F(X11Pick, ClosingTheDialogUnderThePickReleasesTheGrab)
     waitPickEnded();
     EXPECT_TRUE(screenShows(display, display.clientRect(window), whiteAroundButton));
 }
+
+struct ScaledStep
+{
+    const char* name;
+    int startX;
+    std::vector<std::string> keys;
+    xt::Rgb expected;
+    friend void PrintTo(const ScaledStep& s, std::ostream* os) { *os << s.name; }
+};
+
+class ScaledPick : public ScreenPick, public testing::WithParamInterface<ScaledStep>
+{};
+
+// At twice the scale every other device pixel lies between two of the toolkit's own: the edge
+// here is at an odd one, which the pointer reaches and the pick takes exactly.
+TEST_P(ScaledPick, TheDevicePixelUnderThePointerIsPicked)
+{
+    const ScaledStep& s = GetParam();
+    constexpr xt::Rect left{1100, 940, 99, 60};
+    constexpr xt::Rect right{1199, 940, 60, 60};
+    xt::CoverWindow leftWindow(display, left, leftColour);
+    xt::CoverWindow rightWindow(display, right, rightColour);
+    leftWindow.show();
+    rightWindow.show();
+    scale = 2;
+    xt::Environment env = session.environment();
+    env["QT_SCALE_FACTOR"] = "2";
+    app.emplace(session.start(program(), {}, env));
+    window = display.findClient(caption);
+    ASSERT_TRUE(display.waitUntil([&] { return display.mapped(window); }));
+    openExpanded();
+    display.moveMouse(s.startX, 970);
+    display.pressKeys("alt+p");
+    ASSERT_TRUE(display.waitUntil([&] { return !display.canGrabInput(); }))
+        << "the pick did not grab the input";
+    for (const std::string& k : s.keys) {
+        display.pressKeys(k);
+    }
+    display.pressKey("Return");
+    waitPickEnded();
+    EXPECT_TRUE(dialogShows(s.expected));
+    display.pressKey("Return");
+    ASSERT_TRUE(display.waitUntil([&] { return !display.exists(dialog); }));
+    const xt::Rect c = display.clientRect(window);
+    EXPECT_TRUE(screenShows(display, {c.right() - 20, c.bottom() - 20, 10, 10},
+                            [&](const xt::Image& image) {
+                                std::optional<std::string> complaint;
+                                if (const auto m = image.firstMismatch(s.expected)) {
+                                    std::ostringstream os;
+                                    os << "the main window: " << *m;
+                                    complaint = os.str();
+                                }
+                                return complaint;
+                            }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ScaledPick,
+    testing::Values(ScaledStep{"OddPixel", 1199, {}, rightColour},
+                    ScaledStep{"RightOntoTheOddPixel", 1198, {"Right"}, rightColour},
+                    ScaledStep{"LeftOffTheOddPixel", 1199, {"Left"}, leftColour}),
+    [](const testing::TestParamInfo<ScaledStep>& p) { return p.param.name; });
 
 // ---- Through the desktop portal: the real frontend, the bed's backend behind it.
 
