@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -41,7 +42,7 @@ class ScreenPick : public ProgramTest
 {
 protected:
     xt::WindowId dialog = 0;
-    int scale = 1;  // the toolkit's, QT_SCALE_FACTOR
+    double scale = 1;  // the toolkit's, QT_SCALE_FACTOR
     // What the program is expected to say on stderr, a part of each line in turn.
     std::vector<std::string> expectedErrors;
 
@@ -65,7 +66,8 @@ protected:
     void openExpanded()
     {
         const xt::Rect c = display.clientRect(window);
-        display.click(c.x + button.centre().x * scale, c.y + button.centre().y * scale);
+        display.click(c.x + static_cast<int>(std::lround(button.centre().x * scale)),
+                      c.y + static_cast<int>(std::lround(button.centre().y * scale)));
         dialog = display.findClient(dialogCaption);
         ASSERT_TRUE(display.waitUntil([&] { return display.activeWindow() == dialog; }))
             << "the dialog did not take the focus";
@@ -326,6 +328,7 @@ TEST_F(X11Pick, ClosingTheDialogUnderThePickReleasesTheGrab)
 struct ScaledStep
 {
     const char* name;
+    const char* factor;
     int startX;
     std::vector<std::string> keys;
     xt::Rgb expected;
@@ -335,8 +338,8 @@ struct ScaledStep
 class ScaledPick : public ScreenPick, public testing::WithParamInterface<ScaledStep>
 {};
 
-// At twice the scale every other device pixel lies between two of the toolkit's own: the edge
-// here is at an odd one, which the pointer reaches and the pick takes exactly.
+// Scaled up, some device pixels lie between two of the toolkit's own: the edge here is at an odd
+// one, which the pointer reaches and the pick takes exactly.
 TEST_P(ScaledPick, TheDevicePixelUnderThePointerIsPicked)
 {
     const ScaledStep& s = GetParam();
@@ -346,9 +349,9 @@ TEST_P(ScaledPick, TheDevicePixelUnderThePointerIsPicked)
     xt::CoverWindow rightWindow(display, right, rightColour);
     leftWindow.show();
     rightWindow.show();
-    scale = 2;
+    scale = std::stod(s.factor);
     xt::Environment env = session.environment();
-    env["QT_SCALE_FACTOR"] = "2";
+    env["QT_SCALE_FACTOR"] = s.factor;
     app.emplace(session.start(program(), {}, env));
     window = display.findClient(caption);
     ASSERT_TRUE(display.waitUntil([&] { return display.mapped(window); }));
@@ -380,9 +383,11 @@ TEST_P(ScaledPick, TheDevicePixelUnderThePointerIsPicked)
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, ScaledPick,
-    testing::Values(ScaledStep{"OddPixel", 1199, {}, rightColour},
-                    ScaledStep{"RightOntoTheOddPixel", 1198, {"Right"}, rightColour},
-                    ScaledStep{"LeftOffTheOddPixel", 1199, {"Left"}, leftColour}),
+    testing::Values(ScaledStep{"OddPixel", "2", 1199, {}, rightColour},
+                    ScaledStep{"RightOntoTheOddPixel", "2", 1198, {"Right"}, rightColour},
+                    ScaledStep{"LeftOffTheOddPixel", "2", 1199, {"Left"}, leftColour},
+                    ScaledStep{"OddPixelAtOneAndAHalf", "1.5", 1199, {}, rightColour},
+                    ScaledStep{"RightAtOneAndAHalf", "1.5", 1198, {"Right"}, rightColour}),
     [](const testing::TestParamInfo<ScaledStep>& p) { return p.param.name; });
 
 // ---- Through the desktop portal: the real frontend, the bed's backend behind it.
