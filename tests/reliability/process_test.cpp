@@ -120,6 +120,7 @@ struct LostCase
 {
     const char* name;
     bool dialogOpen;
+    bool picking;  // from the screen, holding the pointer and the keyboard
     friend void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -135,7 +136,13 @@ TEST_P(LostDisplay, EndsAtOnceWithAnErrorCodeAndNoCrash)
         const Driver drive(*display, display->findClient(mainCaption));
         drive.waitShown();
         if (GetParam().dialogOpen) {
-            static_cast<void>(drive.openDialog());
+            const xt::WindowId dialog = drive.openDialog();
+            if (GetParam().picking) {
+                drive.expand(dialog);
+                display->pressKeys("alt+p");
+                ASSERT_TRUE(display->waitUntil([&] { return !display->canGrabInput(); }))
+                    << "the pick did not start";
+            }
         }
     }
     // Xlib ends a process whose display goes away, so this test lets go of its own first.
@@ -159,7 +166,9 @@ TEST_P(LostDisplay, EndsAtOnceWithAnErrorCodeAndNoCrash)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, LostDisplay,
-                         testing::Values(LostCase{"Idle", false}, LostCase{"DialogOpen", true}),
+                         testing::Values(LostCase{"Idle", false, false},
+                                         LostCase{"DialogOpen", true, false},
+                                         LostCase{"Picking", true, true}),
                          [](const testing::TestParamInfo<LostCase>& p) { return p.param.name; });
 
 }  // namespace
