@@ -29,8 +29,9 @@ public:
     [[nodiscard]] virtual QString unavailableReason() const = 0;
     std::function<void()> availabilityChanged;
 
-    // Ends with exactly one of picked or cancelled, each called once the pick is over; nothing
-    // is called from within start(). Starting while a pick runs does nothing.
+    // A pick that starts ends with exactly one of picked or cancelled, each called once the pick
+    // is over; neither is called from within start(). Starting while a pick runs, or while none
+    // is available, does nothing.
     virtual void start() = 0;
     // Ends a running pick as cancelled; nothing happens if none runs.
     virtual void cancel() = 0;

@@ -126,11 +126,21 @@ void X11ScreenPicker::start()
     // Input to any of the program's windows goes to the pick while it runs: the grab may hand
     // the program's own windows their events, and shortcuts look past it.
     qApp->installEventFilter(this);
+    // The toolkit's pointer grab (through the input extension) counts as granted whatever the
+    // server answers. So the pointer is grabbed here first, and the answer read; the toolkit's
+    // grab then takes this one over, as a client's later grab does its earlier one.
+    const auto pointerGrab = xcb_grab_pointer(
+        m_connection, 0, static_cast<xcb_window_t>(m_loupe->winId()),
+        XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION,
+        XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
+    const Reply<xcb_grab_pointer_reply_t> pointerReply(
+        xcb_grab_pointer_reply(m_connection, pointerGrab, nullptr));
     m_loupe->grabMouse(QCursor(Qt::CrossCursor));
     m_loupe->grabKeyboard();
-    // The widget calls do not say whether the server granted the grabs; the window's do.
+    // The keyboard grab's answer the toolkit does read, and the window passes it on.
     QWindow* window = m_loupe->windowHandle();
-    const bool grabbed = window != nullptr && window->setMouseGrabEnabled(true) &&
+    const bool grabbed = pointerReply != nullptr &&
+                         pointerReply->status == XCB_GRAB_STATUS_SUCCESS && window != nullptr &&
                          window->setKeyboardGrabEnabled(true);
     if (!grabbed) {
         std::fputs(

@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QObject>
 #include <QPoint>
@@ -21,8 +20,6 @@ class Loupe;
 
 class X11ScreenPicker final : public QObject, public ScreenPicker
 {
-    Q_DECLARE_TR_FUNCTIONS(X11ScreenPicker)
-
 public:
     // The connection is the toolkit's own, which outlives every window.
     X11ScreenPicker(QWidget& dialog, xcb_connection_t* connection);

@@ -86,11 +86,24 @@ protected:
         })) << "the dialog did not expand";
     }
 
+    // The rectangles of the windows on the screen; a window may go while it is looked at.
+    [[nodiscard]] std::vector<xt::Rect> topLevels() const
+    {
+        std::vector<xt::Rect> rects;
+        for (const xt::WindowId w : display.viewableTopLevels()) {
+            try {
+                rects.push_back(display.topLevelGeometry(w));
+            } catch (const xt::Error&) {
+                continue;
+            }
+        }
+        return rects;
+    }
+
     // The loupe: a window of the program's beside the pointer, which it follows.
     [[nodiscard]] std::optional<xt::Rect> loupeAt(xt::Point pointer) const
     {
-        for (const xt::WindowId w : display.viewableTopLevels()) {
-            const xt::Rect r = display.topLevelGeometry(w);
+        for (const xt::Rect& r : topLevels()) {
             if (r.x == pointer.x + loupeOffset && r.y == pointer.y + loupeOffset &&
                 r.width >= loupeSpan * loupeZoom) {
                 return r;
@@ -113,13 +126,11 @@ protected:
     void waitPickEnded() const
     {
         ASSERT_TRUE(display.waitUntil([&] {
-            for (const xt::WindowId w : display.viewableTopLevels()) {
-                const xt::Rect r = display.topLevelGeometry(w);
-                if (r.width == loupeSpan * loupeZoom + 2) {
-                    return false;
-                }
-            }
-            return display.canGrabInput();
+            const std::vector<xt::Rect> rects = topLevels();
+            return std::none_of(
+                       rects.begin(), rects.end(),
+                       [](const xt::Rect& r) { return r.width == loupeSpan * loupeZoom + 2; }) &&
+                   display.canGrabInput();
         })) << "the loupe is still up, or the input still grabbed";
     }
 
@@ -389,6 +400,21 @@ INSTANTIATE_TEST_SUITE_P(
                     ScaledStep{"OddPixelAtOneAndAHalf", "1.5", 1199, {}, rightColour},
                     ScaledStep{"RightAtOneAndAHalf", "1.5", 1198, {"Right"}, rightColour}),
     [](const testing::TestParamInfo<ScaledStep>& p) { return p.param.name; });
+
+TEST_F(X11Pick, APointerHeldByAnotherProgramEndsThePickAtOnceAndSaysSo)
+{
+    openExpanded();
+    display.moveMouse(leftHalf.centre());
+    ASSERT_TRUE(display.grabPointer());
+    display.pressKeys("alt+p");
+    const bool said = display.waitUntil(
+        [&] { return app->err().find("cannot pick from the screen") != std::string::npos; });
+    display.releasePointer();
+    ASSERT_TRUE(said) << "no word of the failed grab";
+    expectedErrors = {"another program holds the pointer or the keyboard"};
+    waitPickEnded();
+    acceptShows(black);
+}
 
 // ---- Through the desktop portal: the real frontend, the bed's backend behind it.
 

@@ -522,15 +522,24 @@ Image Display::grab(const Rect& area) const
 
 bool Display::canGrabInput() const
 {
-    const ::Window r = root();
-    const bool pointer = XGrabPointer(m_dpy, r, False, ButtonPressMask, GrabModeAsync,
-                                      GrabModeAsync, None, None, CurrentTime) == GrabSuccess;
-    const bool keyboard =
-        XGrabKeyboard(m_dpy, r, False, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
-    XUngrabPointer(m_dpy, CurrentTime);
+    const bool pointer = grabPointer();
+    const bool keyboard = XGrabKeyboard(m_dpy, root(), False, GrabModeAsync, GrabModeAsync,
+                                        CurrentTime) == GrabSuccess;
     XUngrabKeyboard(m_dpy, CurrentTime);
-    sync();
+    releasePointer();
     return pointer && keyboard;
+}
+
+bool Display::grabPointer() const
+{
+    return XGrabPointer(m_dpy, root(), False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None,
+                        None, CurrentTime) == GrabSuccess;
+}
+
+void Display::releasePointer() const
+{
+    XUngrabPointer(m_dpy, CurrentTime);
+    sync();
 }
 
 void Display::moveMouse(int x, int y) const

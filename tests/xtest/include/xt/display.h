@@ -105,6 +105,10 @@ public:
     // Whether this client could grab the pointer and the keyboard now, as any program may when
     // no other holds them; a grab it gets is released at once.
     [[nodiscard]] bool canGrabInput() const;
+    // Holds the pointer for this client, as a program in the middle of a drag does, until
+    // releasePointer(); false if another client holds it already.
+    [[nodiscard]] bool grabPointer() const;
+    void releasePointer() const;
 
     // ---- Input, through XTest. Each call returns once the server has processed the events.
     void moveMouse(int x, int y) const;
