@@ -122,23 +122,24 @@ void X11ScreenPicker::start()
     // to the dialog happens to it.
     m_loupe = new Loupe(&m_dialog);  // NOLINT(cppcoreguidelines-owning-memory): the dialog's
     follow();
-    m_loupe->show();
     // Input to any of the program's windows goes to the pick while it runs: the grab may hand
     // the program's own windows their events, and shortcuts look past it.
     qApp->installEventFilter(this);
+    // The grabs go to the dialog, which is on the screen already, so that they are in place
+    // before the loupe shows: whoever sees the loupe sees the pick under way.
     // The toolkit's pointer grab (through the input extension) counts as granted whatever the
     // server answers. So the pointer is grabbed here first, and the answer read; the toolkit's
     // grab then takes this one over, as a client's later grab does its earlier one.
     const auto pointerGrab = xcb_grab_pointer(
-        m_connection, 0, static_cast<xcb_window_t>(m_loupe->winId()),
+        m_connection, 0, static_cast<xcb_window_t>(m_dialog.winId()),
         XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION,
         XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
     const Reply<xcb_grab_pointer_reply_t> pointerReply(
         xcb_grab_pointer_reply(m_connection, pointerGrab, nullptr));
-    m_loupe->grabMouse(QCursor(Qt::CrossCursor));
-    m_loupe->grabKeyboard();
+    m_dialog.grabMouse(QCursor(Qt::CrossCursor));
+    m_dialog.grabKeyboard();
     // The keyboard grab's answer the toolkit does read, and the window passes it on.
-    QWindow* window = m_loupe->windowHandle();
+    QWindow* window = m_dialog.windowHandle();
     const bool grabbed = pointerReply != nullptr &&
                          pointerReply->status == XCB_GRAB_STATUS_SUCCESS && window != nullptr &&
                          window->setKeyboardGrabEnabled(true);
@@ -149,7 +150,9 @@ void X11ScreenPicker::start()
             stderr);
         tearDown();
         QTimer::singleShot(0, this, [this] { finish(std::nullopt); });
+        return;
     }
+    m_loupe->show();
 }
 
 void X11ScreenPicker::cancel()
@@ -278,8 +281,11 @@ void X11ScreenPicker::tearDown()
     if (m_loupe.isNull()) {
         return;
     }
-    m_loupe->releaseKeyboard();
-    m_loupe->releaseMouse();
+    m_dialog.releaseKeyboard();
+    m_dialog.releaseMouse();
+    // The toolkit lets go of the grab it made; the one made here may be left under it.
+    xcb_ungrab_pointer(m_connection, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
     m_loupe->hide();
     // It may be delivering the very event that ended the pick.
     m_loupe->deleteLater();

@@ -113,13 +113,15 @@ protected:
     }
 
     // Starts a pick with the pointer at `at`; returns once the loupe is up and the program holds
-    // the pointer and the keyboard.
+    // the pointer and the keyboard. The grabs come before the loupe, and a test's grab must not
+    // race the program's, so the loupe is waited for first.
     void startPick(xt::Point at, Start how = Start::Mnemonic)
     {
         display.moveMouse(at);
         display.pressKeys(chordOf(how));
-        ASSERT_TRUE(display.waitUntil([&] { return loupeAt(at) && !display.canGrabInput(); }))
-            << "no loupe beside " << at << ", or the input is not grabbed";
+        ASSERT_TRUE(display.waitUntil([&] { return loupeAt(at).has_value(); }))
+            << "no loupe beside " << at;
+        ASSERT_FALSE(display.canGrabInput()) << "the input is not grabbed";
     }
 
     // The pick is over: the loupe is gone and any client may grab the input again.
@@ -369,8 +371,13 @@ TEST_P(ScaledPick, TheDevicePixelUnderThePointerIsPicked)
     openExpanded();
     display.moveMouse(s.startX, 970);
     display.pressKeys("alt+p");
-    ASSERT_TRUE(display.waitUntil([&] { return !display.canGrabInput(); }))
-        << "the pick did not grab the input";
+    const int loupeWidth = static_cast<int>(std::lround((loupeSpan * loupeZoom + 2) * scale));
+    ASSERT_TRUE(display.waitUntil([&] {
+        const std::vector<xt::Rect> rects = topLevels();
+        return std::any_of(rects.begin(), rects.end(),
+                           [&](const xt::Rect& r) { return std::abs(r.width - loupeWidth) <= 1; });
+    })) << "no loupe";
+    ASSERT_FALSE(display.canGrabInput()) << "the input is not grabbed";
     for (const std::string& k : s.keys) {
         display.pressKeys(k);
     }

@@ -139,9 +139,13 @@ TEST_P(LostDisplay, EndsAtOnceWithAnErrorCodeAndNoCrash)
             const xt::WindowId dialog = drive.openDialog();
             if (GetParam().picking) {
                 drive.expand(dialog);
+                // The loupe shows once the program holds the pointer and the keyboard.
+                const std::size_t before = display->viewableTopLevels().size();
                 display->pressKeys("alt+p");
-                ASSERT_TRUE(display->waitUntil([&] { return !display->canGrabInput(); }))
-                    << "the pick did not start";
+                ASSERT_TRUE(display->waitUntil([&] {
+                    return display->viewableTopLevels().size() > before;
+                })) << "the pick did not start";
+                ASSERT_FALSE(display->canGrabInput());
             }
         }
     }
