@@ -271,14 +271,8 @@ void PortalScreenPicker::withdraw()
 void PortalScreenPicker::finish(std::optional<COLORREF> colour)
 {
     m_timeout.stop();
-    // Last: either callback may end the dialog, and this with it.
-    if (colour) {
-        if (picked) {
-            picked(*colour);
-        }
-    } else if (cancelled) {
-        cancelled();
-    }
+    // Last: it may end the dialog, and this with it.
+    report(colour);
 }
 
 }  // namespace fw

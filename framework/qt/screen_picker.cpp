@@ -16,6 +16,17 @@ constexpr std::chrono::minutes PortalTimeout{2};
 
 }  // namespace
 
+void ScreenPicker::report(std::optional<COLORREF> colour) const
+{
+    if (colour) {
+        if (picked) {
+            picked(*colour);
+        }
+    } else if (cancelled) {
+        cancelled();
+    }
+}
+
 std::unique_ptr<ScreenPicker> makeScreenPicker(QWidget& dialog)
 {
     const bool portal = qEnvironmentVariable("COLOUR_DIALOG_PICKER") == QLatin1String("portal");

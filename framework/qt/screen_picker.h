@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QString>
 
@@ -38,6 +39,10 @@ public:
     [[nodiscard]] virtual bool running() const = 0;
     std::function<void(COLORREF)> picked;
     std::function<void()> cancelled;
+
+protected:
+    // Calls picked with the colour, or cancelled without one.
+    void report(std::optional<COLORREF> colour) const;
 };
 
 // The picker for the platform the program runs on, for a pick started from `dialog`, which must

@@ -295,14 +295,8 @@ void X11ScreenPicker::tearDown()
 void X11ScreenPicker::finish(std::optional<COLORREF> colour)
 {
     tearDown();
-    // Last: either callback may end the dialog, and this with it.
-    if (colour) {
-        if (picked) {
-            picked(*colour);
-        }
-    } else if (cancelled) {
-        cancelled();
-    }
+    // Last: it may end the dialog, and this with it.
+    report(colour);
 }
 
 }  // namespace fw
