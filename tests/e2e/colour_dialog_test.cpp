@@ -660,6 +660,91 @@ TEST_F(CustomColour, LastsForTheRunOnly)
     }
 }
 
+// Successive Adds fill successive slots; a custom slot the user chose first is the one the next
+// Add fills.
+struct Adding
+{
+    const char* name;
+    std::optional<int> chosenFirst;  // a custom slot clicked before typing
+    std::vector<std::pair<xt::Rgb, int>> adds;  // the colour typed and added, and the slot it fills
+    friend void PrintTo(const Adding& a, std::ostream* os) { *os << a.name; }
+};
+
+class AddToCustom : public ColourDialog, public testing::WithParamInterface<Adding>
+{};
+
+TEST_P(AddToCustom, FillsTheNextSlotEachTime)
+{
+    const Adding& a = GetParam();
+    open();
+    expand();
+    if (a.chosenFirst) {
+        pick(swatches.custom, *a.chosenFirst);
+    }
+    std::vector<xt::Rgb> expected(swatches.custom.size(), white);
+    for (const auto& [colour, slot] : a.adds) {
+        typeInto('x', "#" + xt::toHex(colour).substr(2));
+        display.pressKeys("alt+a");
+        expected.at(static_cast<std::size_t>(slot)) = colour;
+        ASSERT_TRUE(swatchShows(swatches.custom.at(static_cast<std::size_t>(slot)), colour))
+            << "custom colour " << slot;
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(swatchShows(swatches.custom[i], expected[i])) << "custom colour " << i;
+    }
+    accept(a.adds.back().first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, AddToCustom,
+    testing::Values(Adding{"TwoAddsFillTwoSlots", std::nullopt, {{0x112233, 0}, {0x445566, 1}}},
+                    Adding{"ThreeAdds", std::nullopt, {{0x112233, 0}, {0x445566, 1}, {0x778899, 2}}},
+                    Adding{"ChosenSlotFirstThenOnFromThere", 5, {{0x112233, 5}, {0x445566, 6}}},
+                    Adding{"LastSlotChosenWrapsToTheFirst", 15, {{0x112233, 15}, {0x445566, 0}}}),
+    [](const testing::TestParamInfo<Adding>& p) { return p.param.name; });
+
+// ---- A text that is no colour.
+
+struct Misspelling
+{
+    const char* name;
+    const char* text;
+    bool thenEscape;  // else the text is put right and Enter pressed again
+    friend void PrintTo(const Misspelling& m, std::ostream* os) { *os << m.name; }
+};
+
+class MisspeltColour : public ColourDialog, public testing::WithParamInterface<Misspelling>
+{};
+
+// Enter on a text that parses to no colour leaves the dialog up with the text there to be put
+// right: what Enter gives next is the corrected colour, not the one the dialog had.
+TEST_P(MisspeltColour, KeepsTheDialogOpenUntilTheTextIsAColour)
+{
+    const Misspelling& m = GetParam();
+    open();
+    expand();
+    typeInto('x', m.text);
+    display.pressKey("Return");
+    if (m.thenEscape) {
+        display.pressKey("Escape");
+        waitClosed();
+        EXPECT_TRUE(repaintShows(white));
+        return;
+    }
+    display.pressKeys("ctrl+a");
+    display.typeText("teal");
+    accept(0x008080);
+    EXPECT_TRUE(repaintShows(0x008080));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MisspeltColour,
+    testing::Values(Misspelling{"Tael", "tael", false}, Misspelling{"Zzz", "zzz", false},
+                    Misspelling{"FiveDigits", "#12345", false},
+                    Misspelling{"NotHex", "#GG0000", false},
+                    Misspelling{"TaelThenEscape", "tael", true}),
+    [](const testing::TestParamInfo<Misspelling>& p) { return p.param.name; });
+
 // ---- The main window while the dialog is up.
 
 TEST_F(ColourDialog, OwnerRepaintsInItsOldColourWhenUncovered)

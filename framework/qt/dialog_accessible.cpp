@@ -1,0 +1,63 @@
+#include "dialog_accessible.h"
+
+#include <QDialog>
+#include <QKeySequence>
+
+#include "expand_button.h"
+
+namespace fw {
+
+DialogAccessible::DialogAccessible(QDialog* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog)
+{}
+
+QAccessible::State DialogAccessible::state() const
+{
+    QAccessible::State s = QAccessibleWidget::state();
+    s.modal = widget()->isModal();
+    return s;
+}
+
+ExpandButtonAccessible::ExpandButtonAccessible(ExpandButton* button)
+    : QAccessibleWidget(button, QAccessible::Button)
+{}
+
+QAccessible::State ExpandButtonAccessible::state() const
+{
+    const auto& button = *static_cast<const ExpandButton*>(widget());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): made for one
+    QAccessible::State s = QAccessibleWidget::state();
+    s.expandable = true;
+    s.expanded = button.expanded();
+    s.collapsed = !button.expanded();
+    s.defaultButton = button.isDefault();
+    return s;
+}
+
+QStringList ExpandButtonAccessible::actionNames() const
+{
+    QStringList names;
+    if (widget()->isEnabled()) {
+        names << pressAction();
+    }
+    return names << QAccessibleWidget::actionNames();
+}
+
+void ExpandButtonAccessible::doAction(const QString& action)
+{
+    if (action == pressAction() && widget()->isEnabled()) {
+        static_cast<ExpandButton*>(widget())->click();  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): made for one
+        return;
+    }
+    QAccessibleWidget::doAction(action);
+}
+
+QStringList ExpandButtonAccessible::keyBindingsForAction(const QString& action) const
+{
+    if (action == pressAction()) {
+        const QKeySequence mnemonic =
+            QKeySequence::mnemonic(static_cast<const ExpandButton*>(widget())->text());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast)
+        return mnemonic.isEmpty() ? QStringList() : QStringList{mnemonic.toString()};
+    }
+    return QAccessibleWidget::keyBindingsForAction(action);
+}
+
+}  // namespace fw
