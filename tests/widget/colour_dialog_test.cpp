@@ -18,11 +18,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "colour_widgets.h"
 #include "fw/colour_dialog.h"
 #include "fw/colour_model.h"
 #include "fw/wnd.h"
+#include "hue_sat_field.h"
+#include "lum_bar.h"
 #include "native_window.h"
+#include "swatch.h"
 
 namespace {
 
