@@ -4,15 +4,15 @@
 #include <QDialog>
 
 #include "colour_edit.h"
-#include "hue_sat_field.h"
-#include "lum_bar.h"
-#include "swatch.h"
-#include "swatch_grid.h"
 #include "dialog_accessible.h"
 #include "edit_accessible.h"
 #include "expand_button.h"
+#include "hue_sat_field.h"
+#include "lum_bar.h"
 #include "picker_accessible.h"
+#include "swatch.h"
 #include "swatch_accessible.h"
+#include "swatch_grid.h"
 
 namespace fw {
 
@@ -25,7 +25,8 @@ QAccessibleInterface* colourAccessible(const QString& /*className*/, QObject* ob
     if (object == nullptr || !object->isWidgetType()) {
         return nullptr;
     }
-    auto* widget = static_cast<QWidget*>(object);  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): a widget type
+    auto* widget = static_cast<QWidget*>(
+        object);  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): a widget type
     if (auto* swatch = dynamic_cast<Swatch*>(widget)) {
         return new SwatchAccessible(swatch);
     }

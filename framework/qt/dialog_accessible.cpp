@@ -23,13 +23,30 @@ ExpandButtonAccessible::ExpandButtonAccessible(ExpandButton* button)
 
 QAccessible::State ExpandButtonAccessible::state() const
 {
-    const auto& button = *static_cast<const ExpandButton*>(widget());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): made for one
+    const auto& button = *static_cast<const ExpandButton*>(
+        widget());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): made for one
     QAccessible::State s = QAccessibleWidget::state();
     s.expandable = true;
     s.expanded = button.expanded();
     s.collapsed = !button.expanded();
     s.defaultButton = button.isDefault();
     return s;
+}
+
+QString ExpandButtonAccessible::text(QAccessible::Text t) const
+{
+    // The arrows say "opens more" to the eye; the expandable state says it to the ear.
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+        QString name =
+            static_cast<const ExpandButton*>(widget())
+                ->text();  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): made for one
+        name.remove(QLatin1Char('&'));
+        if (name.endsWith(QLatin1String(">>"))) {
+            name.chop(2);
+        }
+        return name.trimmed();
+    }
+    return QAccessibleWidget::text(t);
 }
 
 QStringList ExpandButtonAccessible::actionNames() const
@@ -44,7 +61,8 @@ QStringList ExpandButtonAccessible::actionNames() const
 void ExpandButtonAccessible::doAction(const QString& action)
 {
     if (action == pressAction() && widget()->isEnabled()) {
-        static_cast<ExpandButton*>(widget())->click();  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): made for one
+        static_cast<ExpandButton*>(widget())
+            ->click();  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): made for one
         return;
     }
     QAccessibleWidget::doAction(action);
@@ -53,8 +71,9 @@ void ExpandButtonAccessible::doAction(const QString& action)
 QStringList ExpandButtonAccessible::keyBindingsForAction(const QString& action) const
 {
     if (action == pressAction()) {
-        const QKeySequence mnemonic =
-            QKeySequence::mnemonic(static_cast<const ExpandButton*>(widget())->text());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast)
+        const QKeySequence mnemonic = QKeySequence::mnemonic(
+            static_cast<const ExpandButton*>(widget())
+                ->text());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast)
         return mnemonic.isEmpty() ? QStringList() : QStringList{mnemonic.toString()};
     }
     return QAccessibleWidget::keyBindingsForAction(action);

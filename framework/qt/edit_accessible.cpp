@@ -13,7 +13,8 @@ ColourEditAccessible::ColourEditAccessible(ColourEdit* edit)
 
 ColourEdit& ColourEditAccessible::edit() const
 {
-    return *static_cast<ColourEdit*>(widget());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): made for a ColourEdit
+    return *static_cast<ColourEdit*>(widget());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast):
+                                                 // made for a ColourEdit
 }
 
 bool ColourEditAccessible::numeric() const
@@ -46,7 +47,7 @@ QAccessible::State ColourEditAccessible::state() const
     s.editable = true;
     s.selectableText = true;
     // The toolkit's bridge has no invalid-entry state; the description says it instead.
-    s.invalid = edit().invalid();
+    s.invalid = edit().refused();
     return s;
 }
 
@@ -161,15 +162,8 @@ int ColourEditAccessible::characterCount() const
 
 QRect ColourEditAccessible::characterRect(int offset) const
 {
-    // The fields' texts always fit, so nothing is scrolled out of sight on the left.
-    const ColourEdit& e = edit();
-    const QString all = e.text();
-    const QFontMetrics metrics = e.fontMetrics();
-    const QRect cursor = e.cursorRect();
-    const int before = metrics.horizontalAdvance(all.left(offset));
-    const int width = std::max(1, metrics.horizontalAdvance(all.mid(offset, 1)));
-    const int left = cursor.left() - metrics.horizontalAdvance(all.left(e.cursorPosition())) + before;
-    return {e.mapToGlobal(QPoint(left, cursor.top())), QSize(width, cursor.height())};
+    const QRect r = edit().characterRect(offset);
+    return {edit().mapToGlobal(r.topLeft()), r.size()};
 }
 
 int ColourEditAccessible::offsetAtPoint(const QPoint& point) const
@@ -216,7 +210,8 @@ void ColourEditAccessible::setCurrentValue(const QVariant& value)
     if (!ok || !std::isfinite(wanted)) {
         return;
     }
-    const double clamped = std::clamp(std::round(wanted), 0.0, static_cast<double>(edit().maximum()));
+    const double clamped =
+        std::clamp(std::round(wanted), 0.0, static_cast<double>(edit().maximum()));
     edit().enter(QString::number(static_cast<int>(clamped)));
 }
 

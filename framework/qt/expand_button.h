@@ -8,7 +8,7 @@ namespace fw {
 class ExpandButton final : public QPushButton
 {
 public:
-    ExpandButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+    ExpandButton(const QString& text, QWidget* parent);
 
     [[nodiscard]] bool expanded() const noexcept { return m_expanded; }
     void setExpanded(bool expanded);

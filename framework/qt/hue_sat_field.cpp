@@ -40,6 +40,13 @@ void HueSatField::setHueSat(int hue, int sat)
     }
 }
 
+void HueSatField::choose(int hue, int sat)
+{
+    if (picked) {
+        picked(hue, sat);
+    }
+}
+
 void HueSatField::resizeEvent(QResizeEvent* /*event*/)
 {
     m_image = QImage();

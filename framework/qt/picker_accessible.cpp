@@ -4,9 +4,9 @@
 #include <cmath>
 #include <optional>
 
+#include "fw/colour_model.h"
 #include "hue_sat_field.h"
 #include "lum_bar.h"
-#include "fw/colour_model.h"
 
 namespace fw {
 
@@ -114,8 +114,10 @@ private:
 HueSatAccessible::HueSatAccessible(HueSatField* field) : QAccessibleWidget(field, QAccessible::Pane)
 {
     // The registry owns the channels until they are handed back below.
-    m_channels[0] = QAccessible::registerAccessibleInterface(new ChannelAccessible(field, true));  // NOLINT(cppcoreguidelines-owning-memory)
-    m_channels[1] = QAccessible::registerAccessibleInterface(new ChannelAccessible(field, false));  // NOLINT(cppcoreguidelines-owning-memory)
+    m_channels[0] = QAccessible::registerAccessibleInterface(
+        new ChannelAccessible(field, true));  // NOLINT(cppcoreguidelines-owning-memory)
+    m_channels[1] = QAccessible::registerAccessibleInterface(
+        new ChannelAccessible(field, false));  // NOLINT(cppcoreguidelines-owning-memory)
 }
 
 HueSatAccessible::~HueSatAccessible()
@@ -161,7 +163,8 @@ LumBarAccessible::LumBarAccessible(LumBar* bar) : QAccessibleWidget(bar, QAccess
 
 LumBar& LumBarAccessible::bar() const
 {
-    return *static_cast<LumBar*>(widget());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): made for a LumBar
+    return *static_cast<LumBar*>(
+        widget());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): made for a LumBar
 }
 
 void* LumBarAccessible::interface_cast(QAccessible::InterfaceType type)

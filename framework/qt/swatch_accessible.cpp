@@ -7,12 +7,14 @@ namespace fw {
 
 // --- SwatchAccessible ---
 
-SwatchAccessible::SwatchAccessible(Swatch* swatch) : QAccessibleWidget(swatch, QAccessible::RadioButton)
+SwatchAccessible::SwatchAccessible(Swatch* swatch)
+    : QAccessibleWidget(swatch, QAccessible::RadioButton)
 {}
 
 Swatch& SwatchAccessible::swatch() const
 {
-    return *static_cast<Swatch*>(widget());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): made for a Swatch
+    return *static_cast<Swatch*>(
+        widget());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): made for a Swatch
 }
 
 void* SwatchAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -85,12 +87,14 @@ QAccessibleInterface* SwatchAccessible::table() const
 
 // --- SwatchGridAccessible ---
 
-SwatchGridAccessible::SwatchGridAccessible(SwatchGrid* grid) : QAccessibleWidget(grid, QAccessible::Table)
+SwatchGridAccessible::SwatchGridAccessible(SwatchGrid* grid)
+    : QAccessibleWidget(grid, QAccessible::Table)
 {}
 
 SwatchGrid& SwatchGridAccessible::grid() const
 {
-    return *static_cast<SwatchGrid*>(widget());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): made for a SwatchGrid
+    return *static_cast<SwatchGrid*>(widget());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast):
+                                                 // made for a SwatchGrid
 }
 
 void* SwatchGridAccessible::interface_cast(QAccessible::InterfaceType type)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -161,7 +162,8 @@ TEST_P(SwatchAction, ChoosesTheColourAsAClickDoes)
     const std::string hex = fw::colour::formatColourText(c.colour);
     ASSERT_TRUE(atspi->waitUntil([&] { return dialog.find("text", hexField).text() == hex; }))
         << "the colour's text shows " << dialog.find("text", hexField).text();
-    EXPECT_EQ(checkedSwatches(), std::vector<std::string>{"Basic colours:" + std::to_string(index)});
+    EXPECT_EQ(checkedSwatches(),
+              std::vector<std::string>{"Basic colours:" + std::to_string(index)});
     EXPECT_TRUE(chosen.has("selected"));
     EXPECT_EQ(names(focused()), chosen.label());
     acceptShows(static_cast<xt::Rgb>(GetRValue(c.colour)) << 16U |
@@ -173,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SwatchChoice{"RedByPress", RGB(255, 0, 0), {"Press"}},
                     SwatchChoice{"RedByToggle", RGB(255, 0, 0), {"Toggle"}},
                     SwatchChoice{"RedBySetFocus", RGB(255, 0, 0), {"SetFocus"}},
-                    SwatchChoice{"BlueToggledTwiceStaysChosen", RGB(0, 0, 255), {"Toggle", "Toggle"}},
+                    SwatchChoice{
+                        "BlueToggledTwiceStaysChosen", RGB(0, 0, 255), {"Toggle", "Toggle"}},
                     SwatchChoice{"CheckedBlackToggledStaysChosen", RGB(0, 0, 0), {"Toggle"}}),
     [](const testing::TestParamInfo<SwatchChoice>& p) { return p.param.name; });
 
@@ -215,27 +218,31 @@ TEST_P(TypedThroughTheBus, GivesExactlyThatColour)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, TypedThroughTheBus,
-    testing::Values(
-        ValueTyping{"Rgb_255_0_0",
-                    {{"spin button", "Red", 255.0}, {"spin button", "Green", 0.0},
-                     {"spin button", "Blue", 0.0}},
-                    red},
-        ValueTyping{"Rgb_1_2_3",
-                    {{"spin button", "Red", 1.0}, {"spin button", "Green", 2.0},
-                     {"spin button", "Blue", 3.0}},
-                    0x010203},
-        ValueTyping{"RedAboveItsRangeIsClamped", {{"spin button", "Red", 300.0}}, red},
-        ValueTyping{"HslSpinButtons",
-                    {{"spin button", "Hue", 0.0}, {"spin button", "Saturation", 240.0},
-                     {"spin button", "Luminance", 120.0}},
-                    red},
-        ValueTyping{"FieldAndBar",
-                    {{"slider", "Hue", 0.0}, {"slider", "Saturation", 240.0},
-                     {"slider", "Luminance bar", 120.0}},
-                    red},
-        ValueTyping{"HexText", {{"text", hexField, "#3A6EA5"}}, 0x3A6EA5},
-        ValueTyping{"ColourName", {{"text", hexField, "teal"}}, 0x008080},
-        ValueTyping{"RedTextIntoTheSpinButton", {{"spin button", "Red", "200"}}, 0xC80000}),
+    testing::Values(ValueTyping{"Rgb_255_0_0",
+                                {{"spin button", "Red", 255.0},
+                                 {"spin button", "Green", 0.0},
+                                 {"spin button", "Blue", 0.0}},
+                                red},
+                    ValueTyping{"Rgb_1_2_3",
+                                {{"spin button", "Red", 1.0},
+                                 {"spin button", "Green", 2.0},
+                                 {"spin button", "Blue", 3.0}},
+                                0x010203},
+                    ValueTyping{"RedAboveItsRangeIsClamped", {{"spin button", "Red", 300.0}}, red},
+                    ValueTyping{"HslSpinButtons",
+                                {{"spin button", "Hue", 0.0},
+                                 {"spin button", "Saturation", 240.0},
+                                 {"spin button", "Luminance", 120.0}},
+                                red},
+                    ValueTyping{"FieldAndBar",
+                                {{"slider", "Hue", 0.0},
+                                 {"slider", "Saturation", 240.0},
+                                 {"slider", "Luminance bar", 120.0}},
+                                red},
+                    ValueTyping{"HexText", {{"text", hexField, "#3A6EA5"}}, 0x3A6EA5},
+                    ValueTyping{"ColourName", {{"text", hexField, "teal"}}, 0x008080},
+                    ValueTyping{
+                        "RedTextIntoTheSpinButton", {{"spin button", "Red", "200"}}, 0xC80000}),
     [](const testing::TestParamInfo<ValueTyping>& p) { return p.param.name; });
 
 // ---- What a screen reader is told.
@@ -278,15 +285,17 @@ TEST_F(AccessibleDialog, GridsAreTablesOfSelectableRadioButtonsOneChecked)
                         static_cast<std::size_t>(r * fw::colour::BasicColumns + c));
                     EXPECT_EQ(cell.name(), fw::colour::describeColour(colour));
                 } else {
-                    EXPECT_EQ(cell.name(), "custom colour " +
-                                               std::to_string(r * fw::colour::BasicColumns + c + 1) +
-                                               ", white, #FFFFFF");
+                    EXPECT_EQ(cell.name(),
+                              "custom colour " +
+                                  std::to_string(r * fw::colour::BasicColumns + c + 1) +
+                                  ", white, #FFFFFF");
                 }
             }
         }
     }
     const int blackIndex = basicIndexOf(RGB(0, 0, 0));
-    EXPECT_EQ(checkedSwatches(), std::vector<std::string>{"Basic colours:" + std::to_string(blackIndex)});
+    EXPECT_EQ(checkedSwatches(),
+              std::vector<std::string>{"Basic colours:" + std::to_string(blackIndex)});
     EXPECT_TRUE(swatch(basicGrid, blackIndex).has("selected"));
 }
 
@@ -315,21 +324,40 @@ TEST_F(AccessibleDialog, ExactlyOneObjectHasTheFocus)
     EXPECT_EQ(names(focused()), "panel 'Hue and saturation field'");
 }
 
+// While the dialog is built each object is named once, from nothing; after that a name is
+// announced only when it changes.
 TEST_F(AccessibleDialog, NoEventsForNamesThatDidNotChange)
 {
-    const auto nameChanges = [&] {
+    const auto nameEvents = [&] {
         atspi->settle(program);
-        return std::count_if(atspi->events().begin(), atspi->events().end(), [](const auto& e) {
-            return e.type == "object:property-change:accessible-name";
-        });
+        std::map<std::string, int> bySource;
+        for (const xt::atspi::Event& e : atspi->events()) {
+            if (e.type == "object:property-change:accessible-name") {
+                ++bySource[e.source.label() + " (" + e.source.description() + ")"];
+            }
+        }
+        return bySource;
     };
     open();
-    EXPECT_EQ(nameChanges(), 0) << "on opening";
+    for (const auto& [source, count] : nameEvents()) {
+        EXPECT_EQ(count, 1) << source << " was named " << count << " times on opening";
+    }
     atspi->clearEvents();
     const Object right = swatch(basicGrid, basicIndexOf(RGB(0, 0, 0)) + 1);
     display.pressKey("Right");
     ASSERT_TRUE(atspi->waitUntil([&] { return right.has("focused"); }));
-    EXPECT_EQ(nameChanges(), 0) << "on a key press";
+    EXPECT_EQ(nameEvents(), (std::map<std::string, int>{})) << "on a key press";
+    expand();
+    swatch(customGrid, 3).doAction("Press");
+    dialog.find("spin button", "Red").setValue(10);
+    atspi->clearEvents();
+    button("Add to Custom Colours").doAction("Press");
+    const Object added = swatch(customGrid, 3);
+    ASSERT_TRUE(atspi->waitUntil([&] { return added.name().starts_with("custom colour 4, #0A"); }))
+        << added;
+    EXPECT_EQ(nameEvents(),
+              (std::map<std::string, int>{{added.label() + " (" + added.description() + ")", 1}}))
+        << "on adding a custom colour";
 }
 
 struct SpinButton
@@ -418,7 +446,9 @@ TEST_F(AccessibleDialog, MisspeltColourNameKeepsTheDialogOpenAndSaysWhy)
     ASSERT_TRUE(atspi->waitUntil([&] { return text.description().starts_with("Not a colour"); }))
         << "the field says: " << text.description();
     button("OK").doAction("Press");
-    atspi->settle(program);
+    // Refused, OK hands the keyboard to the text to be put right.
+    ASSERT_TRUE(atspi->waitUntil([&] { return text.has("focused"); }))
+        << "focused: " << names(focused());
     EXPECT_EQ(dialogs().size(), 1U) << "OK took a text that is no colour";
     EXPECT_TRUE(display.exists(dialogWindow));
     ASSERT_TRUE(text.setText("teal"));

@@ -665,7 +665,7 @@ TEST_F(CustomColour, LastsForTheRunOnly)
 struct Adding
 {
     const char* name;
-    std::optional<int> chosenFirst;  // a custom slot clicked before typing
+    std::optional<int> chosenFirst;             // a custom slot clicked before typing
     std::vector<std::pair<xt::Rgb, int>> adds;  // the colour typed and added, and the slot it fills
     friend void PrintTo(const Adding& a, std::ostream* os) { *os << a.name; }
 };
@@ -683,7 +683,10 @@ TEST_P(AddToCustom, FillsTheNextSlotEachTime)
     }
     std::vector<xt::Rgb> expected(swatches.custom.size(), white);
     for (const auto& [colour, slot] : a.adds) {
-        typeInto('x', "#" + xt::toHex(colour).substr(2));
+        // Add leaves the keyboard in the text field, so its old text is selected first.
+        display.pressKeys("alt+x");
+        display.pressKeys("ctrl+a");
+        display.typeText("#" + xt::toHex(colour).substr(2));
         display.pressKeys("alt+a");
         expected.at(static_cast<std::size_t>(slot)) = colour;
         ASSERT_TRUE(swatchShows(swatches.custom.at(static_cast<std::size_t>(slot)), colour))
@@ -698,7 +701,8 @@ TEST_P(AddToCustom, FillsTheNextSlotEachTime)
 INSTANTIATE_TEST_SUITE_P(
     Slots, AddToCustom,
     testing::Values(Adding{"TwoAddsFillTwoSlots", std::nullopt, {{0x112233, 0}, {0x445566, 1}}},
-                    Adding{"ThreeAdds", std::nullopt, {{0x112233, 0}, {0x445566, 1}, {0x778899, 2}}},
+                    Adding{
+                        "ThreeAdds", std::nullopt, {{0x112233, 0}, {0x445566, 1}, {0x778899, 2}}},
                     Adding{"ChosenSlotFirstThenOnFromThere", 5, {{0x112233, 5}, {0x445566, 6}}},
                     Adding{"LastSlotChosenWrapsToTheFirst", 15, {{0x112233, 15}, {0x445566, 0}}}),
     [](const testing::TestParamInfo<Adding>& p) { return p.param.name; });
@@ -737,13 +741,13 @@ TEST_P(MisspeltColour, KeepsTheDialogOpenUntilTheTextIsAColour)
     EXPECT_TRUE(repaintShows(0x008080));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, MisspeltColour,
-    testing::Values(Misspelling{"Tael", "tael", false}, Misspelling{"Zzz", "zzz", false},
-                    Misspelling{"FiveDigits", "#12345", false},
-                    Misspelling{"NotHex", "#GG0000", false},
-                    Misspelling{"TaelThenEscape", "tael", true}),
-    [](const testing::TestParamInfo<Misspelling>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Texts, MisspeltColour,
+                         testing::Values(Misspelling{"Tael", "tael", false},
+                                         Misspelling{"Zzz", "zzz", false},
+                                         Misspelling{"FiveDigits", "#12345", false},
+                                         Misspelling{"NotHex", "#GG0000", false},
+                                         Misspelling{"TaelThenEscape", "tael", true}),
+                         [](const testing::TestParamInfo<Misspelling>& p) { return p.param.name; });
 
 // ---- The main window while the dialog is up.
 

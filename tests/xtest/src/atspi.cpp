@@ -246,8 +246,8 @@ void Object::doAction(std::string_view name) const
             const auto action = iface<AtspiAction>(m_obj, atspi_accessible_get_action_iface);
             Err e;
             if (!atspi_action_do_action(action.get(), static_cast<gint>(i), e) || e.failed()) {
-                throw Error("action " + std::string(name) + " of " + label() + " failed: " +
-                            e.message());
+                throw Error("action " + std::string(name) + " of " + label() +
+                            " failed: " + e.message());
             }
             return;
         }
@@ -371,17 +371,19 @@ void onEvent(AtspiEvent* event, void* data)
     auto* events = static_cast<std::vector<Event>*>(data);
     Object source(event->source ? static_cast<AtspiAccessible*>(g_object_ref(event->source))
                                 : nullptr);
-    events->push_back({event->type ? event->type : "", std::move(source), event->detail1});
+    const GValue* value = &event->any_data;
+    std::string text = G_VALUE_HOLDS_STRING(value) && g_value_get_string(value) != nullptr
+                           ? g_value_get_string(value)
+                           : "";
+    events->push_back(
+        {event->type ? event->type : "", std::move(source), event->detail1, std::move(text)});
     g_boxed_free(ATSPI_TYPE_EVENT, event);
 }
 
 constexpr const char* listenedEvents[] = {
-    "object:property-change:accessible-name",
-    "object:property-change:accessible-description",
-    "object:state-changed:focused",
-    "object:state-changed:checked",
-    "object:state-changed:selected",
-    "object:state-changed:expanded",
+    "object:property-change:accessible-name", "object:property-change:accessible-description",
+    "object:state-changed:focused",           "object:state-changed:checked",
+    "object:state-changed:selected",          "object:state-changed:expanded",
 };
 
 }  // namespace
@@ -392,7 +394,8 @@ Client::Client(const Session& session)
         throw Error("the session has no accessibility bus");
     }
     // Read by the library at start, process-wide: this process follows the session's desktop.
-    setenv("AT_SPI_BUS_ADDRESS", session.accessibilityBus().c_str(), 1);  // NOLINT(concurrency-mt-unsafe)
+    setenv("AT_SPI_BUS_ADDRESS", session.accessibilityBus().c_str(),
+           1);  // NOLINT(concurrency-mt-unsafe)
     atspi_set_timeout(callTimeoutMs, callTimeoutMs);
     if (atspi_init() > 1) {
         throw Error("libatspi could not start");

@@ -316,9 +316,12 @@ void Session::startAccessibility()
         std::vector<std::string>{"--launch-immediately", "--a11y=1"}, m_serverEnv, m_root.path());
     const std::string& sessionBus = m_serverEnv.at("DBUS_SESSION_BUS_ADDRESS");
     std::string address;
-    if (!waitUntil([&] { return !(address = accessibilityBusAddress(sessionBus)).empty() ||
-                                !launcher.running(); },
-                   startTimeout) ||
+    if (!waitUntil(
+            [&] {
+                return !(address = accessibilityBusAddress(sessionBus)).empty() ||
+                       !launcher.running();
+            },
+            startTimeout) ||
         address.empty()) {
         throw Error("the accessibility bus did not come up within " +
                     std::to_string(startTimeout.count()) + " ms: " + launcher.err());

@@ -17,7 +17,7 @@
 #include "xt/wait.h"
 
 // libatspi's own names.
-struct _AtspiAccessible;      // NOLINT(bugprone-reserved-identifier)
+struct _AtspiAccessible;     // NOLINT(bugprone-reserved-identifier)
 struct _AtspiEventListener;  // NOLINT(bugprone-reserved-identifier)
 
 namespace xt {
@@ -50,7 +50,10 @@ public:
     [[nodiscard]] std::string role() const;
     // State names as AT-SPI spells them: "focused", "modal", "checked", "expandable".
     [[nodiscard]] std::set<std::string> states() const;
-    [[nodiscard]] bool has(std::string_view state) const { return states().contains(std::string(state)); }
+    [[nodiscard]] bool has(std::string_view state) const
+    {
+        return states().contains(std::string(state));
+    }
     [[nodiscard]] std::vector<Object> children() const;
     [[nodiscard]] Object parent() const;
     [[nodiscard]] int indexInParent() const;
@@ -60,7 +63,8 @@ public:
 
     // This object and its descendants, depth first.
     [[nodiscard]] std::vector<Object> descendants() const;
-    [[nodiscard]] std::vector<Object> findAll(const std::function<bool(const Object&)>& match) const;
+    [[nodiscard]] std::vector<Object> findAll(
+        const std::function<bool(const Object&)>& match) const;
     // The first descendant (or this) with that role and name; throws Error if there is none.
     [[nodiscard]] Object find(std::string_view role, std::string_view name) const;
 
@@ -104,6 +108,7 @@ struct Event
     std::string type;
     Object source;
     int detail1 = 0;
+    std::string text;  // the new name or description of a property change
 };
 
 class Client
