@@ -13,6 +13,7 @@
 
 #include "fw/colour_model.h"
 #include "support.h"
+#include "xt/atspi.h"
 #include "xt/cover_window.h"
 
 namespace e2e {
@@ -164,17 +165,33 @@ enum class Route
     Escape,
     CloseBox,  // the window manager's, in the title bar
     CloseRequest,
-    AltF4
+    AltF4,
+    // Through the accessibility bus, as a screen reader presses them.
+    OkAction,
+    CancelAction
 };
+
+constexpr bool throughTheBus(Route r)
+{
+    return r == Route::OkAction || r == Route::CancelAction;
+}
 
 class ColourDialog : public ProgramTest
 {
 protected:
     xt::WindowId dialog = 0;
     Swatches swatches;
+    std::optional<xt::atspi::Client> atspi;  // for the cases that go through the bus
+
+    // Whether the case needs the accessibility bus, started before the program.
+    [[nodiscard]] virtual bool accessible() const { return false; }
 
     void SetUp() override
     {
+        if (accessible()) {
+            session.startAccessibility();
+            atspi.emplace(session);
+        }
         launch();
         waitShown();
         ASSERT_TRUE(screenShows(display, client(), whiteAroundButton));
@@ -351,6 +368,13 @@ protected:
             case Route::AltF4:
                 display.pressKeys("alt+F4");
                 break;
+            case Route::OkAction:
+            case Route::CancelAction:
+                atspi->application(app->pid())
+                    .find("dialog", dialogCaption)
+                    .find("push button", route == Route::OkAction ? "OK" : "Cancel")
+                    .doAction("Press");
+                break;
         }
     }
 
@@ -409,7 +433,10 @@ struct Answer
 };
 
 class AnswerTest : public ColourDialog, public testing::WithParamInterface<Answer>
-{};
+{
+protected:
+    [[nodiscard]] bool accessible() const override { return throughTheBus(GetParam().route); }
+};
 
 TEST_P(AnswerTest, AcceptedPaintsTheWholeClientCancelledChangesNothing)
 {
@@ -441,7 +468,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Answer{"Escape", true, Route::Escape, std::nullopt},
                     Answer{"CloseBox", true, Route::CloseBox, std::nullopt},
                     Answer{"CloseRequest", true, Route::CloseRequest, std::nullopt},
-                    Answer{"AltF4", true, Route::AltF4, std::nullopt}),
+                    Answer{"AltF4", true, Route::AltF4, std::nullopt},
+                    Answer{"OkActionAfterBlue", true, Route::OkAction, blue},
+                    Answer{"CancelAction", true, Route::CancelAction, std::nullopt}),
     [](const testing::TestParamInfo<Answer>& p) { return p.param.name; });
 
 // ---- What each opening starts with.
