@@ -13,8 +13,9 @@ ColourEditAccessible::ColourEditAccessible(ColourEdit* edit)
 
 ColourEdit& ColourEditAccessible::edit() const
 {
-    return *static_cast<ColourEdit*>(widget());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast):
-                                                 // made for a ColourEdit
+    return *static_cast<ColourEdit*>(
+        widget());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast):
+                    // made for a ColourEdit
 }
 
 bool ColourEditAccessible::numeric() const
@@ -46,8 +47,8 @@ QAccessible::State ColourEditAccessible::state() const
     QAccessible::State s = QAccessibleWidget::state();
     s.editable = true;
     s.selectableText = true;
-    // The toolkit's bridge has no invalid-entry state; the description says it instead.
-    s.invalid = edit().refused();
+    // The toolkit has no invalid-entry state (its "invalid" means gone): a refused text says so
+    // in its description instead.
     return s;
 }
 

@@ -182,11 +182,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The same with a colour typed through the fields' values and texts.
 
+struct Action
+{
+    const char* name;
+};
+
 struct Entry
 {
     const char* role;
     const char* name;
-    std::variant<double, const char*> input;  // a value, or a text for EditableText
+    std::variant<double, const char*, Action> input;  // a value, a text for EditableText, an action
 };
 
 struct ValueTyping
@@ -209,6 +214,11 @@ TEST_P(TypedThroughTheBus, GivesExactlyThatColour)
         const Object field = dialog.find(e.role, e.name);
         if (const double* v = std::get_if<double>(&e.input)) {
             ASSERT_TRUE(field.setValue(*v)) << field;
+        } else if (const Action* a = std::get_if<Action>(&e.input)) {
+            const double before = field.value()->current;
+            field.doAction(a->name);
+            ASSERT_TRUE(atspi->waitUntil([&] { return field.value()->current != before; }))
+                << a->name << " did not move " << field;
         } else {
             ASSERT_TRUE(field.setText(std::get<const char*>(e.input))) << field;
         }
@@ -242,7 +252,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueTyping{"HexText", {{"text", hexField, "#3A6EA5"}}, 0x3A6EA5},
                     ValueTyping{"ColourName", {{"text", hexField, "teal"}}, 0x008080},
                     ValueTyping{
-                        "RedTextIntoTheSpinButton", {{"spin button", "Red", "200"}}, 0xC80000}),
+                        "RedTextIntoTheSpinButton", {{"spin button", "Red", "200"}}, 0xC80000},
+                    ValueTyping{"IncreaseAndDecreaseActions",
+                                {{"spin button", "Red", 254.0},
+                                 {"spin button", "Red", Action{"Increase"}},
+                                 {"spin button", "Green", 2.0},
+                                 {"spin button", "Green", Action{"Decrease"}}},
+                                0xFF0100}),
     [](const testing::TestParamInfo<ValueTyping>& p) { return p.param.name; });
 
 // ---- What a screen reader is told.
