@@ -22,11 +22,10 @@ namespace {
 // NOLINTBEGIN(cppcoreguidelines-owning-memory)
 QAccessibleInterface* colourAccessible(const QString& /*className*/, QObject* object)
 {
-    if (object == nullptr || !object->isWidgetType()) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) {
         return nullptr;
     }
-    auto* widget = static_cast<QWidget*>(
-        object);  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): a widget type
     if (auto* swatch = dynamic_cast<Swatch*>(widget)) {
         return new SwatchAccessible(swatch);
     }

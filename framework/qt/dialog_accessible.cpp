@@ -18,13 +18,12 @@ QAccessible::State DialogAccessible::state() const
 }
 
 ExpandButtonAccessible::ExpandButtonAccessible(ExpandButton* button)
-    : QAccessibleWidget(button, QAccessible::Button)
+    : QAccessibleWidget(button, QAccessible::Button), m_button(button)
 {}
 
 QAccessible::State ExpandButtonAccessible::state() const
 {
-    const auto& button = *static_cast<const ExpandButton*>(
-        widget());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): made for one
+    const ExpandButton& button = *m_button;
     QAccessible::State s = QAccessibleWidget::state();
     s.expandable = true;
     s.expanded = button.expanded();
@@ -37,9 +36,7 @@ QString ExpandButtonAccessible::text(QAccessible::Text t) const
 {
     // The arrows say "opens more" to the eye; the expandable state says it to the ear.
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-        QString name =
-            static_cast<const ExpandButton*>(widget())
-                ->text();  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): made for one
+        QString name = m_button->text();
         name.remove(QLatin1Char('&'));
         if (name.endsWith(QLatin1String(">>"))) {
             name.chop(2);
@@ -61,8 +58,7 @@ QStringList ExpandButtonAccessible::actionNames() const
 void ExpandButtonAccessible::doAction(const QString& action)
 {
     if (action == pressAction() && widget()->isEnabled()) {
-        static_cast<ExpandButton*>(widget())
-            ->click();  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): made for one
+        m_button->click();
         return;
     }
     QAccessibleWidget::doAction(action);
@@ -71,9 +67,7 @@ void ExpandButtonAccessible::doAction(const QString& action)
 QStringList ExpandButtonAccessible::keyBindingsForAction(const QString& action) const
 {
     if (action == pressAction()) {
-        const QKeySequence mnemonic = QKeySequence::mnemonic(
-            static_cast<const ExpandButton*>(widget())
-                ->text());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast)
+        const QKeySequence mnemonic = QKeySequence::mnemonic(m_button->text());
         return mnemonic.isEmpty() ? QStringList() : QStringList{mnemonic.toString()};
     }
     return QAccessibleWidget::keyBindingsForAction(action);

@@ -27,6 +27,9 @@ public:
     [[nodiscard]] QStringList actionNames() const override;
     void doAction(const QString& action) override;
     [[nodiscard]] QStringList keyBindingsForAction(const QString& action) const override;
+
+private:
+    ExpandButton* m_button;  // outlives this: the toolkit deletes the interface with it
 };
 
 }  // namespace fw

@@ -8,15 +8,8 @@
 namespace fw {
 
 ColourEditAccessible::ColourEditAccessible(ColourEdit* edit)
-    : QAccessibleWidget(edit, QAccessible::EditableText)
+    : QAccessibleWidget(edit, QAccessible::EditableText), m_edit(edit)
 {}
-
-ColourEdit& ColourEditAccessible::edit() const
-{
-    return *static_cast<ColourEdit*>(
-        widget());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast):
-                    // made for a ColourEdit
-}
 
 bool ColourEditAccessible::numeric() const
 {

@@ -59,10 +59,12 @@ public:
     [[nodiscard]] QVariant minimumStepSize() const override;
 
 private:
-    [[nodiscard]] ColourEdit& edit() const;
+    [[nodiscard]] ColourEdit& edit() const { return *m_edit; }
     [[nodiscard]] bool numeric() const;
     // The characters from `start` to `end`, clamped into the text.
     [[nodiscard]] QString span(int start, int end, int* startOffset, int* endOffset) const;
+
+    ColourEdit* m_edit;  // outlives this: the toolkit deletes the interface with it
 };
 
 }  // namespace fw

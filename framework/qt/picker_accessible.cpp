@@ -114,10 +114,10 @@ private:
 HueSatAccessible::HueSatAccessible(HueSatField* field) : QAccessibleWidget(field, QAccessible::Pane)
 {
     // The registry owns the channels until they are handed back below.
-    m_channels[0] = QAccessible::registerAccessibleInterface(
-        new ChannelAccessible(field, true));  // NOLINT(cppcoreguidelines-owning-memory)
-    m_channels[1] = QAccessible::registerAccessibleInterface(
-        new ChannelAccessible(field, false));  // NOLINT(cppcoreguidelines-owning-memory)
+    // NOLINTBEGIN(cppcoreguidelines-owning-memory)
+    m_channels[0] = QAccessible::registerAccessibleInterface(new ChannelAccessible(field, true));
+    m_channels[1] = QAccessible::registerAccessibleInterface(new ChannelAccessible(field, false));
+    // NOLINTEND(cppcoreguidelines-owning-memory)
 }
 
 HueSatAccessible::~HueSatAccessible()
@@ -158,14 +158,9 @@ QAccessibleInterface* HueSatAccessible::childAt(int /*x*/, int /*y*/) const
 
 // --- LumBarAccessible ---
 
-LumBarAccessible::LumBarAccessible(LumBar* bar) : QAccessibleWidget(bar, QAccessible::Slider)
+LumBarAccessible::LumBarAccessible(LumBar* bar)
+    : QAccessibleWidget(bar, QAccessible::Slider), m_bar(bar)
 {}
-
-LumBar& LumBarAccessible::bar() const
-{
-    return *static_cast<LumBar*>(
-        widget());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): made for a LumBar
-}
 
 void* LumBarAccessible::interface_cast(QAccessible::InterfaceType type)
 {

@@ -47,7 +47,8 @@ public:
     [[nodiscard]] QVariant minimumStepSize() const override;
 
 private:
-    [[nodiscard]] LumBar& bar() const;
+    [[nodiscard]] LumBar& bar() const { return *m_bar; }
+    LumBar* m_bar;  // outlives this: the toolkit deletes the interface with it
 };
 
 }  // namespace fw

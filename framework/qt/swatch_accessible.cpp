@@ -8,14 +8,8 @@ namespace fw {
 // --- SwatchAccessible ---
 
 SwatchAccessible::SwatchAccessible(Swatch* swatch)
-    : QAccessibleWidget(swatch, QAccessible::RadioButton)
+    : QAccessibleWidget(swatch, QAccessible::RadioButton), m_swatch(swatch)
 {}
-
-Swatch& SwatchAccessible::swatch() const
-{
-    return *static_cast<Swatch*>(
-        widget());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast): made for a Swatch
-}
 
 void* SwatchAccessible::interface_cast(QAccessible::InterfaceType type)
 {
@@ -88,14 +82,8 @@ QAccessibleInterface* SwatchAccessible::table() const
 // --- SwatchGridAccessible ---
 
 SwatchGridAccessible::SwatchGridAccessible(SwatchGrid* grid)
-    : QAccessibleWidget(grid, QAccessible::Table)
+    : QAccessibleWidget(grid, QAccessible::Table), m_grid(grid)
 {}
-
-SwatchGrid& SwatchGridAccessible::grid() const
-{
-    return *static_cast<SwatchGrid*>(widget());  // NOLINT(cppcoreguidelines-pro-type-static-cast-downcast):
-                                                 // made for a SwatchGrid
-}
 
 void* SwatchGridAccessible::interface_cast(QAccessible::InterfaceType type)
 {

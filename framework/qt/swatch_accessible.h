@@ -32,7 +32,8 @@ public:
     [[nodiscard]] QAccessibleInterface* table() const override;
 
 private:
-    [[nodiscard]] Swatch& swatch() const;
+    [[nodiscard]] Swatch& swatch() const { return *m_swatch; }
+    Swatch* m_swatch;  // outlives this: the toolkit deletes the interface with it
 };
 
 class SwatchGridAccessible final : public QAccessibleWidget, public QAccessibleTableInterface
@@ -66,7 +67,8 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent* /*event*/) override {}
 
 private:
-    [[nodiscard]] SwatchGrid& grid() const;
+    [[nodiscard]] SwatchGrid& grid() const { return *m_grid; }
+    SwatchGrid* m_grid;  // outlives this: the toolkit deletes the interface with it
 };
 
 }  // namespace fw

@@ -297,8 +297,9 @@ TEST_F(AccessibleDialog, GridsAreTablesOfSelectableRadioButtonsOneChecked)
                         << cell << " lacks " << a;
                 }
                 if (std::string(name) == basicGrid) {
-                    const COLORREF colour = fw::colour::basicColours().at(
-                        static_cast<std::size_t>(r * fw::colour::BasicColumns + c));
+                    const int index = r * fw::colour::BasicColumns + c;
+                    const COLORREF colour =
+                        fw::colour::basicColours().at(static_cast<std::size_t>(index));
                     EXPECT_EQ(cell.name(), fw::colour::describeColour(colour));
                 } else {
                     EXPECT_EQ(cell.name(),
@@ -365,7 +366,7 @@ TEST_F(AccessibleDialog, NoEventsForNamesThatDidNotChange)
     EXPECT_EQ(nameEvents(), (std::map<std::string, int>{})) << "on a key press";
     expand();
     swatch(customGrid, 3).doAction("Press");
-    dialog.find("spin button", "Red").setValue(10);
+    ASSERT_TRUE(dialog.find("spin button", "Red").setValue(10));
     atspi->clearEvents();
     button("Add to Custom Colours").doAction("Press");
     const Object added = swatch(customGrid, 3);

@@ -427,7 +427,7 @@ Client::~Client()
     atspi_exit();
 }
 
-Object Client::application(pid_t pid, Duration timeout) const
+Object Client::application(pid_t pid, Duration timeout)
 {
     Object found;
     const bool came = waitUntil(
@@ -451,7 +451,7 @@ Object Client::application(pid_t pid, Duration timeout) const
     return found;
 }
 
-bool Client::waitUntil(const std::function<bool()>& condition, Duration timeout) const
+bool Client::waitUntil(const std::function<bool()>& condition, Duration timeout)
 {
     return xt::waitUntil(
         [&] {
@@ -462,7 +462,7 @@ bool Client::waitUntil(const std::function<bool()>& condition, Duration timeout)
         timeout);
 }
 
-void Client::settle(const Object& app) const
+void Client::settle(const Object& app)
 {
     static_cast<void>(app.children());
     while (g_main_context_iteration(nullptr, FALSE)) {

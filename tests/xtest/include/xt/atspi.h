@@ -16,9 +16,11 @@
 #include "xt/geometry.h"
 #include "xt/wait.h"
 
-// libatspi's own names.
-struct _AtspiAccessible;     // NOLINT(bugprone-reserved-identifier)
-struct _AtspiEventListener;  // NOLINT(bugprone-reserved-identifier)
+// libatspi's own names, which are reserved ones.
+// NOLINTBEGIN(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
+struct _AtspiAccessible;
+struct _AtspiEventListener;
+// NOLINTEND(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 
 namespace xt {
 
@@ -71,7 +73,7 @@ public:
     // ---- Action
     [[nodiscard]] std::vector<std::string> actions() const;
     // Throws Error if the object has no action of that name or the program refuses it.
-    void doAction(std::string_view action) const;
+    void doAction(std::string_view name) const;
 
     // ---- Value
     struct Value
@@ -81,11 +83,11 @@ public:
         double current = 0;
     };
     [[nodiscard]] std::optional<Value> value() const;
-    bool setValue(double value) const;
+    [[nodiscard]] bool setValue(double value) const;
 
     // ---- Text and EditableText
     [[nodiscard]] std::string text() const;
-    bool setText(std::string_view text) const;
+    [[nodiscard]] bool setText(std::string_view text) const;
 
     // ---- Table: rows and columns; a cell's row and column in its table.
     [[nodiscard]] std::optional<std::pair<int, int>> tableSize() const;
@@ -122,14 +124,15 @@ public:
     Client& operator=(const Client&) = delete;
 
     // The program of that process once it is on the bus; throws Error if it does not come.
-    [[nodiscard]] Object application(pid_t pid, Duration timeout = defaultTimeout) const;
+    // The client must be up: it is what connects this process to the bus.
+    [[nodiscard]] static Object application(pid_t pid, Duration timeout = defaultTimeout);
 
     // Polls `condition`, handling the bus's events in between; true if it came to hold.
-    [[nodiscard]] bool waitUntil(const std::function<bool()>& condition,
-                                 Duration timeout = defaultTimeout) const;
+    [[nodiscard]] static bool waitUntil(const std::function<bool()>& condition,
+                                        Duration timeout = defaultTimeout);
     // Every event `app` sent before this call has been handled: a call to the program comes back
     // only after what it sent before.
-    void settle(const Object& app) const;
+    static void settle(const Object& app);
 
     [[nodiscard]] const std::vector<Event>& events() const { return m_events; }
     void clearEvents() { m_events.clear(); }
