@@ -21,7 +21,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* dialogCaption = "Colour";
 constexpr xt::Rgb black = 0x000000;
 constexpr xt::Rgb red = 0xFF0000;
 constexpr xt::Rgb blue = 0x0000FF;
@@ -205,8 +204,7 @@ protected:
     {
         switch (how) {
             case Opening::Click:
-                display.click(client().topLeft().x + button.centre().x,
-                              client().topLeft().y + button.centre().y);
+                driver->clickButton();
                 break;
             case Opening::Space:
                 display.activate(window);
@@ -217,7 +215,7 @@ protected:
                 display.pressKey("Return");
                 break;
         }
-        dialog = display.findClient(dialogCaption);
+        dialog = driver->waitForDialog();
         waitForSwatches("the colour dialog did not come up");
     }
 
@@ -263,11 +261,7 @@ protected:
     // "Define Custom Colours >>" by its mnemonic; the dialog grows to the right.
     void expand()
     {
-        const int before = dialogClient().width;
-        display.pressKeys("alt+d");
-        if (!display.waitUntil([&] { return dialogClient().width > before; })) {
-            throw xt::Error("the dialog did not expand");
-        }
+        driver->expand(dialog);
         waitForSwatches("the expanded dialog");
     }
 

@@ -1,7 +1,6 @@
 #include "support.h"
 
 #include <filesystem>
-#include <sstream>
 
 namespace e2e {
 
@@ -50,26 +49,8 @@ testing::AssertionResult screenShows(const xt::Display& display, const xt::Rect&
 
 ImageCheck filledAroundButton(xt::Rgb fill)
 {
-    return [fill](const xt::Image& client) -> std::optional<std::string> {
-        const xt::Rect visibleButton = button.intersected(client.bounds());
-        if (const auto m = client.firstMismatch(fill, visibleButton)) {
-            std::ostringstream os;
-            os << "outside the button, " << *m;
-            return os.str();
-        }
-        const auto drawn = client.boundsOfAllBut(fill);
-        if (drawn != visibleButton) {
-            std::ostringstream os;
-            os << "the button's pixels fill ";
-            if (drawn) {
-                os << *drawn;
-            } else {
-                os << "nothing";
-            }
-            os << ", not " << visibleButton;
-            return os.str();
-        }
-        return std::nullopt;
+    return [fill](const xt::Image& client) {
+        return xt::main_window::paintedAroundButton(client, fill);
     };
 }
 
@@ -82,6 +63,7 @@ void ProgramTest::launch(const std::vector<std::string>& args)
 {
     app.emplace(session.start(program(), args));
     window = display.findClient(caption);
+    driver.emplace(display, window);
 }
 
 void ProgramTest::waitShown()

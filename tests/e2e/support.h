@@ -9,15 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "xt/app_driver.h"
 #include "xt/display.h"
+#include "xt/main_window.h"
 #include "xt/session.h"
 
 namespace e2e {
 
-inline constexpr const char* caption = "MFC Colour dialog";
-inline constexpr xt::Rect createdFrame = xt::Rect::fromEdges(25, 25, 410, 200);
-inline constexpr xt::Rect button = xt::Rect::fromEdges(12, 12, 150, 62);  // client coordinates
-inline constexpr xt::Rgb white = 0xFFFFFF;
+using xt::main_window::button;
+using xt::main_window::caption;
+using xt::main_window::createdFrame;
+using xt::main_window::dialogCaption;
+using xt::main_window::white;
 
 // The program under test.
 [[nodiscard]] std::string program();
@@ -45,6 +48,7 @@ protected:
     xt::Display display{session.displayName()};
     std::optional<xt::Process> app;
     xt::WindowId window = 0;
+    std::optional<xt::AppDriver> driver;  // of `window`, once launched
 
     // Starts the program and waits until the window manager lists its main window.
     void launch(const std::vector<std::string>& args = {});

@@ -1,7 +1,9 @@
 #include "xt/image.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 
@@ -54,6 +56,12 @@ std::optional<Mismatch> Image::firstMismatch(const Rect& area, Rgb expected,
         }
     }
     return std::nullopt;
+}
+
+bool Image::uniform() const
+{
+    return std::adjacent_find(m_pixels.begin(), m_pixels.end(), std::not_equal_to<>()) ==
+           m_pixels.end();
 }
 
 std::optional<Rect> Image::boundsOfAllBut(Rgb background) const

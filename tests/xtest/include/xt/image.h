@@ -51,6 +51,8 @@ public:
         return firstMismatch(bounds(), expected, except);
     }
 
+    // Whether every pixel has the same colour: an empty image is.
+    [[nodiscard]] bool uniform() const;
     // The smallest rectangle holding every pixel that is not `background`; nullopt if none is.
     [[nodiscard]] std::optional<Rect> boundsOfAllBut(Rgb background) const;
 
@@ -58,6 +60,8 @@ public:
 
     // Binary PPM (P6): readable by every image viewer and needing no library to write.
     void savePpm(const std::filesystem::path& file) const;
+
+    friend bool operator==(const Image&, const Image&) = default;
 
 private:
     int m_width = 0;
