@@ -14,6 +14,7 @@
 #include "colour_preview.h"
 #include "expand_button.h"
 #include "field_validator.h"
+#include "frame_units.h"
 #include "fw/colour_text.h"
 #include "hue_sat_field.h"
 #include "lum_bar.h"
@@ -388,6 +389,9 @@ void ColourDialogWindow::expand()
         return;
     }
     m_editor->show();
+    // Grown to the right, it may now reach past the edge of a small screen.
+    layout()->activate();
+    keepInWorkArea(*this);
     m_field->setFocus(Qt::TabFocusReason);
     m_define->setExpanded(true);
 }

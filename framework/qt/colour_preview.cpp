@@ -32,9 +32,12 @@ void ColourPreview::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     const QRect inner = rect().adjusted(1, 1, -1, -1);
     const int half = inner.width() / 2;
-    painter.fillRect(QRect(inner.left(), inner.top(), half, inner.height()), toQColor(m_original));
+    // The labels below follow the layout's direction, so the halves do too.
+    const bool mirrored = isRightToLeft();
+    painter.fillRect(QRect(inner.left(), inner.top(), half, inner.height()),
+                     toQColor(mirrored ? m_current : m_original));
     painter.fillRect(QRect(inner.left() + half, inner.top(), inner.width() - half, inner.height()),
-                     toQColor(m_current));
+                     toQColor(mirrored ? m_original : m_current));
     painter.setPen(palette().color(QPalette::Shadow));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

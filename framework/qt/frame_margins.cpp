@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "frame_units.h"
 #include "native_window.h"
 
 // Last: Xlib's macros would clash with the toolkit's names.
@@ -169,7 +170,8 @@ QMargins frameMarginsBeforeMap(Qt::WindowFlags flags)
         return askX11WindowManager(x11->connection(), x11->display(),
                                    static_cast<xcb_window_t>(probe.winId()));
     }
-    return probe.frameMargins();
+    // The toolkit gives them in its own units; the X window manager's are device pixels.
+    return probe.frameMargins() * probe.devicePixelRatio();
 }
 
 void placeCentredOver(QWidget& window, const QWidget* owner)
@@ -177,9 +179,10 @@ void placeCentredOver(QWidget& window, const QWidget* owner)
     // The toolkit centres a dialog on a guess of its frame, which under some window managers is
     // the title bar's height off; the real frame is asked for instead.
     window.adjustSize();
-    const QMargins m = frameMarginsBeforeMap(window.windowFlags());
-    QRect frame(QPoint(), window.size().grownBy(m));
     const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    const QMargins m = frameInUnits(frameMarginsBeforeMap(window.windowFlags()),
+                                    screen != nullptr ? screen->devicePixelRatio() : 1.0);
+    QRect frame(QPoint(), window.size().grownBy(m));
     const QRect area = owner != nullptr    ? owner->frameGeometry()
                        : screen != nullptr ? screen->availableGeometry()
                                            : QRect();

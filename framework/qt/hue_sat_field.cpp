@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "device_pixels.h"
 #include "fw/hsl.h"
 #include "fw/picking_geometry.h"
 
@@ -47,14 +48,14 @@ void HueSatField::choose(int hue, int sat)
     }
 }
 
-void HueSatField::resizeEvent(QResizeEvent* /*event*/)
-{
-    m_image = QImage();
-}
-
 void HueSatField::paintEvent(QPaintEvent* /*event*/)
 {
-    const QRect a = area();
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    drawFocus(painter);
+
+    const DevicePixels device(painter);
+    const QRect a = device.map(area());
     if (m_image.size() != a.size() && !a.isEmpty()) {
         m_image = QImage(a.size(), QImage::Format_RGB32);
         for (int y = 0; y < a.height(); ++y) {
@@ -66,28 +67,26 @@ void HueSatField::paintEvent(QPaintEvent* /*event*/)
             }
         }
     }
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.drawImage(a.topLeft(), m_image);
-    drawFrame(painter, a);
+    drawFrame(painter, device, a);
 
     // A ring in black and white shows up on every colour of the field.
-    const QPoint at =
-        a.topLeft() + QPoint(colour::xForHue(m_hue, a.width()), colour::yForSat(m_sat, a.height()));
+    const QPointF at = QPointF(a.topLeft()) + QPointF(colour::xForHue(m_hue, a.width()) + 0.5,
+                                                      colour::yForSat(m_sat, a.height()) + 0.5);
+    const qreal scale = device.toDevice().m11();
     painter.setClipRect(a);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 3));
-    painter.drawEllipse(at, 6, 6);
-    painter.setPen(QPen(Qt::white, 1.5));
-    painter.drawEllipse(at, 6, 6);
+    painter.setPen(QPen(Qt::black, 3 * scale));
+    painter.drawEllipse(at, 6 * scale, 6 * scale);
+    painter.setPen(QPen(Qt::white, 1.5 * scale));
+    painter.drawEllipse(at, 6 * scale, 6 * scale);
 }
 
-void HueSatField::pickAt(QPoint position)
+void HueSatField::pickAt(const Pixel& pixel)
 {
-    const QRect a = area();
-    const QPoint p = position - a.topLeft();
     if (picked) {
-        picked(colour::hueAt(p.x(), a.width()), colour::satAt(p.y(), a.height()));
+        picked(colour::hueAt(pixel.at.x(), pixel.extent.width()),
+               colour::satAt(pixel.at.y(), pixel.extent.height()));
     }
 }
 

@@ -27,12 +27,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void pickAt(QPoint position) override;
+    void pickAt(const Pixel& pixel) override;
     bool stepKey(int key, int step) override;
+    [[nodiscard]] QRect colours() const override { return area(); }
 
 private:
-    QImage m_image;  // the field at the area's size, made when first needed
+    QImage m_image;  // the field in device pixels, made when first needed at a size
     int m_hue = 0;
     int m_sat = 0;
 };

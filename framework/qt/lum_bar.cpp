@@ -4,8 +4,9 @@
 
 #include <QAccessible>
 #include <QPainter>
-#include <QPolygon>
+#include <QPolygonF>
 
+#include "device_pixels.h"
 #include "fw/hsl.h"
 #include "fw/picking_geometry.h"
 #include "to_qcolor.h"
@@ -61,28 +62,32 @@ void LumBar::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    const QRect b = bar();
+    drawFocus(painter);
+
+    const DevicePixels device(painter);
+    const QRect b = device.map(bar());
     for (int y = 0; y < b.height(); ++y) {
         const COLORREF c = colour::fromHsl({m_hue, m_sat, colour::lumAt(y, b.height())});
         painter.fillRect(b.left(), b.top() + y, b.width(), 1, toQColor(c));
     }
-    drawFrame(painter, b);
+    drawFrame(painter, device, b);
 
-    const int y = b.top() + colour::yForLum(m_lum, b.height());
-    const int tip = b.right() + 1 + PointerGap;
-    const QPolygon pointer({QPoint(tip, y), QPoint(tip + 2 * PointerSize, y - PointerSize),
-                            QPoint(tip + 2 * PointerSize, y + PointerSize)});
+    const qreal scale = device.toDevice().m11();
+    const double y = b.top() + colour::yForLum(m_lum, b.height()) + 0.5;
+    const double tip = b.right() + 1 + PointerGap * scale;
+    const double size = PointerSize * scale;
+    const QPolygonF pointer(
+        {QPointF(tip, y), QPointF(tip + 2 * size, y - size), QPointF(tip + 2 * size, y + size)});
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette().color(QPalette::WindowText));
     painter.drawPolygon(pointer);
 }
 
-void LumBar::pickAt(QPoint position)
+void LumBar::pickAt(const Pixel& pixel)
 {
-    const QRect b = bar();
     if (picked) {
-        picked(colour::lumAt(position.y() - b.top(), b.height()));
+        picked(colour::lumAt(pixel.at.y(), pixel.extent.height()));
     }
 }
 

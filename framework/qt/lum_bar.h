@@ -25,8 +25,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void pickAt(QPoint position) override;
+    void pickAt(const Pixel& pixel) override;
     bool stepKey(int key, int step) override;
+    [[nodiscard]] QRect colours() const override { return bar(); }
 
 private:
     int m_hue = 0;

@@ -92,8 +92,8 @@ public:
 };
 
 // The margins the window manager will put around a top-level window with these flags, asked
-// for before the window is mapped so that it maps at its final place and size. Empty when
-// unknown.
+// for before the window is mapped so that it maps at its final place and size. In device
+// pixels; empty when unknown.
 [[nodiscard]] QMargins frameMarginsBeforeMap(Qt::WindowFlags flags);
 
 // Places a top-level window that is not shown yet so that its frame is centred over its owner's

@@ -4,8 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "contrast.h"
+#include "device_pixels.h"
 #include "focus_frame.h"
 #include "key_steps.h"
+#include "native_pointer.h"
 
 namespace fw {
 
@@ -16,20 +19,52 @@ PickingControl::PickingControl(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PickingControl::drawFrame(QPainter& painter, const QRect& colours) const
+PickingControl::Pixel PickingControl::pixelAt(QPointF position, const QRect& colours) const
 {
-    painter.setPen(palette().color(QPalette::Shadow));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(colours.adjusted(-1, -1, 0, 0));
+    if (m_deviceColours.isEmpty()) {
+        const QPoint p = DevicePixels::pixelAt(QTransform(), position);
+        return {p - colours.topLeft(), colours.size()};
+    }
+    const QPoint p = DevicePixels::pixelAt(m_toDevice, position);
+    return {p - m_deviceColours.topLeft(), m_deviceColours.size()};
+}
+
+PickingControl::Pixel PickingControl::pixelAt(const QMouseEvent& event) const
+{
+    // The window system's own events may have lost the device pixel on the way; it is asked for
+    // again. What is painted is in the window's device pixels, and so is the pointer.
+    if (event.spontaneous() && !m_deviceColours.isEmpty()) {
+        if (const auto device = pointerInWindow(*this)) {
+            return {*device - m_deviceColours.topLeft(), m_deviceColours.size()};
+        }
+    }
+    return pixelAt(event.position(), colours());
+}
+
+void PickingControl::drawFocus(QPainter& painter) const
+{
     if (hasFocus()) {
         drawFocusFrame(*this, painter, rect().adjusted(1, 1, -1, -1), false);
     }
 }
 
+void PickingControl::drawFrame(QPainter& painter, const DevicePixels& device, const QRect& colours)
+{
+    m_toDevice = device.toDevice();
+    m_deviceColours = colours;
+    const int w = device.pixels(1);
+    const QColor edge = edgeColour(palette());
+    const QRect outer = colours.adjusted(-w, -w, w, w);
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), w), edge);
+    painter.fillRect(QRect(outer.left(), colours.bottom() + 1, outer.width(), w), edge);
+    painter.fillRect(QRect(outer.left(), colours.top(), w, colours.height()), edge);
+    painter.fillRect(QRect(colours.right() + 1, colours.top(), w, colours.height()), edge);
+}
+
 void PickingControl::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        pickAt(event->position().toPoint());
+        pickAt(pixelAt(*event));
         return;
     }
     QWidget::mousePressEvent(event);
@@ -38,7 +73,7 @@ void PickingControl::mousePressEvent(QMouseEvent* event)
 void PickingControl::mouseMoveEvent(QMouseEvent* event)
 {
     if ((event->buttons() & Qt::LeftButton) != 0) {
-        pickAt(event->position().toPoint());
+        pickAt(pixelAt(*event));
         return;
     }
     QWidget::mouseMoveEvent(event);

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "contrast.h"
+#include "device_pixels.h"
 #include "focus_frame.h"
 #include "swatch_grid.h"
 #include "to_qcolor.h"
@@ -49,16 +51,18 @@ void Swatch::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     const QRect outer = rect();
     if (isChecked()) {
-        painter.fillRect(outer, palette().color(QPalette::Highlight));
+        painter.fillRect(outer, selectionMarkColour(palette()));
     }
     if (hasFocus()) {
         drawFocusFrame(*this, painter, outer.adjusted(1, 1, -1, -1), isChecked());
     }
-    // A dark edge keeps white and pale swatches apart from the dialog's background.
-    const QRect inner = outer.adjusted(4, 4, -4, -4);
-    painter.setPen(palette().color(QPalette::Shadow));
-    painter.setBrush(toQColor(m_colour));
-    painter.drawRect(inner.adjusted(0, 0, -1, -1));
+    // An edge keeps the swatch apart from the dialog's background, whatever its colour; drawn
+    // in whole device pixels so that it stays sharp at any scale.
+    const DevicePixels device(painter);
+    const QRect inner = device.map(outer.adjusted(4, 4, -4, -4));
+    const int w = device.pixels(1);
+    painter.fillRect(inner, edgeColour(palette()));
+    painter.fillRect(inner.adjusted(w, w, -w, -w), toQColor(m_colour));
 }
 
 void Swatch::keyPressEvent(QKeyEvent* event)

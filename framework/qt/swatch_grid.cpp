@@ -65,6 +65,10 @@ void SwatchGrid::navigate(const Swatch& from, int key)
 {
     const int last = count() - 1;
     int to = from.index();
+    // The grid is mirrored right to left, so the keys go by what is on the screen.
+    if (isRightToLeft() && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+        key = key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
+    }
     switch (key) {
         // Left and Right run on across the ends of the rows, in reading order.
         case Qt::Key_Left:
@@ -94,4 +98,5 @@ void SwatchGrid::navigate(const Swatch& from, int key)
         picked(to);
     }
 }
+
 }  // namespace fw

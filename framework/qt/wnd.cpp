@@ -1,10 +1,9 @@
-#include <algorithm>
-
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
 
 #include "backend.h"
+#include "frame_units.h"
 #include "native_window.h"
 
 namespace {
@@ -151,11 +150,10 @@ BOOL CFrameWnd::Create(LPCTSTR /*lpszClassName*/, LPCTSTR lpszWindowName, DWORD 
     const CRect outer(rect);
     if (outer.left != CW_USEDEFAULT) {
         // The rectangle is the outer one, title bar and borders included.
-        const QMargins m = fw::frameMarginsBeforeMap(frame->windowFlags());
-        frame->setGeometry(static_cast<int>(outer.left) + m.left(),
-                           static_cast<int>(outer.top) + m.top(),
-                           std::max(1, static_cast<int>(outer.Width()) - m.left() - m.right()),
-                           std::max(1, static_cast<int>(outer.Height()) - m.top() - m.bottom()));
+        const QRect r(static_cast<int>(outer.left), static_cast<int>(outer.top),
+                      static_cast<int>(outer.Width()), static_cast<int>(outer.Height()));
+        frame->setGeometry(fw::clientInFrame(r, fw::frameMarginsBeforeMap(frame->windowFlags()),
+                                             fw::scaleAt(r.center())));
     }
     if ((dwStyle & WS_THICKFRAME) == 0) {
         frame->setFixedSize(frame->size());

@@ -26,6 +26,7 @@
 #include "lum_bar.h"
 #include "native_window.h"
 #include "swatch.h"
+#include "swatch_grid.h"
 
 namespace {
 
@@ -295,6 +296,80 @@ TEST_F(ColourDialogTest, PickingABasicColourByMouseOrKeysReturnsIt)
                   IDOK);
         EXPECT_EQ(dialog.GetColor(), pick.expected);
     }
+}
+
+// Fonts twice the usual size, as 192-dpi fonts give without scaling: every text fits its
+// control and the swatches keep their shape.
+TEST_F(ColourDialogTest, LargeFontsKeepTheLayoutWhole)
+{
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPixelSize(2 * QFontInfo(before).pixelSize());
+    QApplication::setFont(large);
+    CColorDialog dialog(0, CC_FULLOPEN);
+    runDialog(dialog, [](QDialog& d) {
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            if ((qobject_cast<QLabel*>(w) == nullptr && qobject_cast<QPushButton*>(w) == nullptr) ||
+                !w->isVisible()) {
+                continue;
+            }
+            EXPECT_GE(w->width(), w->sizeHint().width()) << nameOf(w) << " is clipped";
+            EXPECT_GE(w->height(), w->sizeHint().height()) << nameOf(w) << " is clipped";
+        }
+        for (const QAbstractButton* b : d.findChildren<QAbstractButton*>()) {
+            const auto* s = dynamic_cast<const fw::Swatch*>(b);
+            if (s == nullptr) {
+                continue;
+            }
+            EXPECT_GE(s->height() * 2, s->width()) << s->width() << " x " << s->height();
+            EXPECT_GE(s->width() * 2, s->height()) << s->width() << " x " << s->height();
+        }
+        press(Qt::Key_Escape);
+    });
+    QApplication::setFont(before);
+}
+
+// Left and Right go by the screen, and each preview label stands under its own colour, in
+// either direction.
+TEST_F(ColourDialogTest, ArrowKeysAndThePreviewFollowTheLayoutsDirection)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        QApplication::setLayoutDirection(direction);
+        CColorDialog dialog(Red, CC_RGBINIT | CC_FULLOPEN);
+        runDialog(dialog, [](QDialog& d) {
+            // Mid-row in the last row, clear of the rows' ends.
+            click(&dynamic_cast<fw::SwatchGrid&>(part(d, "basicColours")).swatch(43));
+            const auto x = [](const QWidget* w) { return w->mapToGlobal(QPoint()).x(); };
+            const auto y = [](const QWidget* w) { return w->mapToGlobal(QPoint()).y(); };
+            const QWidget* start = focused();
+            press(Qt::Key_Left);
+            EXPECT_LT(x(focused()), x(start)) << "Left went to " << nameOf(focused());
+            EXPECT_EQ(y(focused()), y(start));
+            press(Qt::Key_Right);
+            press(Qt::Key_Right);
+            EXPECT_GT(x(focused()), x(start)) << "Right went to " << nameOf(focused());
+            EXPECT_EQ(y(focused()), y(start));
+            const COLORREF current = dynamic_cast<const fw::Swatch*>(focused())->colour();
+
+            QWidget& preview = part(d, "preview");
+            const QImage image = preview.grab().toImage();
+            for (QLabel* label : d.findChildren<QLabel*>()) {
+                if (label->text() != "Original" && label->text() != "New") {
+                    continue;
+                }
+                const int under =
+                    preview.mapFromGlobal(label->mapToGlobal(label->rect().center())).x();
+                const QRgb p = image.pixel(under, image.height() / 2);
+                const COLORREF shown = RGB(static_cast<BYTE>(qRed(p)), static_cast<BYTE>(qGreen(p)),
+                                           static_cast<BYTE>(qBlue(p)));
+                EXPECT_EQ(shown, label->text() == "New" ? current : Red)
+                    << "above " << label->text().toStdString();
+            }
+            press(Qt::Key_Escape);
+        });
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 // --- Typing ---

@@ -1,5 +1,6 @@
 #include "xt/session.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <dbus/dbus.h>
 
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "xt/cover_window.h"
 #include "xt/display.h"
@@ -200,7 +202,13 @@ std::string accessibilityBusAddress(const std::string& sessionBus)
 
 }  // namespace
 
-Session::Session(int depth)
+Session::Session() : Session(SessionScreen{})
+{}
+
+Session::Session(int depth) : Session(SessionScreen{.depth = depth, .resources = {}})
+{}
+
+Session::Session(SessionScreen screen) : m_screen(std::move(screen))
 {
     Environment base;
     for (auto& [name, value] : currentEnvironment()) {
@@ -213,7 +221,7 @@ Session::Session(int depth)
     m_env = base;
     m_env.merge(privateDirs(m_root.path() / "user", &m_userDirs));
 
-    startServer(depth);
+    startServer();
     startBus();
     startWindowManager();
 }
@@ -227,20 +235,30 @@ Session::~Session()
     }
 }
 
-void Session::startServer(int depth)
+void Session::startServer()
 {
     // -displayfd makes the server pick a free display and tell which once it accepts clients,
     // so that parallel sessions never race for a number. Without -auth no cookie is written.
     Process& server = m_daemons.emplace_back(
         "Xvfb",
         std::vector<std::string>{"-displayfd", "1", "-screen", "0",
-                                 std::to_string(screenWidth) + "x" + std::to_string(screenHeight) +
-                                     "x" + std::to_string(depth),
+                                 std::to_string(m_screen.width) + "x" +
+                                     std::to_string(m_screen.height) + "x" +
+                                     std::to_string(m_screen.depth),
                                  "-nolisten", "tcp", "-noreset", "-dpi", "96"},
         m_serverEnv, m_root.path());
     m_display = ":" + firstLine(server, "Xvfb");
     m_serverEnv["DISPLAY"] = m_display;
     m_env["DISPLAY"] = m_display;
+    if (!m_screen.resources.empty()) {
+        // What xrdb does: the server keeps the property, so it outlives this connection.
+        const Display display(m_display);
+        XChangeProperty(display.raw(), display.root(), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                        PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(m_screen.resources.data()),
+                        static_cast<int>(m_screen.resources.size()));
+        XSync(display.raw(), False);
+    }
 }
 
 void Session::startBus()

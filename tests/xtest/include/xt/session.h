@@ -13,15 +13,31 @@
 
 namespace xt {
 
+inline constexpr int defaultScreenWidth = 1280;
+inline constexpr int defaultScreenHeight = 1024;
+
+// The screen a session's server has, and the X resources it starts with.
+struct SessionScreen
+{
+    int width = defaultScreenWidth;
+    int height = defaultScreenHeight;
+    int depth = 24;  // bits a pixel
+    // The root window's RESOURCE_MANAGER, as xrdb would load it: "Xft.dpi: 192\n", say.
+    std::string resources;
+};
+
 class Session
 {
 public:
-    inline static constexpr int screenWidth = 1280;
-    inline static constexpr int screenHeight = 1024;
+    inline static constexpr int screenWidth = defaultScreenWidth;
+    inline static constexpr int screenHeight = defaultScreenHeight;
 
-    // Returns once the window manager manages the screen, which has `depth` bits a pixel.
-    // Throws Error, with what the failing server wrote, if any part does not come up.
-    explicit Session(int depth = 24);
+    // Returns once the window manager manages the screen. Throws Error, with what the failing
+    // server wrote, if any part does not come up.
+    Session();
+    // A screen of `depth` bits a pixel.
+    explicit Session(int depth);
+    explicit Session(SessionScreen screen);
     // Stops the window manager, the bus and the server, and removes every private directory.
     ~Session();
     Session(const Session&) = delete;
@@ -29,6 +45,7 @@ public:
 
     // ":N", the display the server listens on.
     [[nodiscard]] const std::string& displayName() const { return m_display; }
+    [[nodiscard]] const SessionScreen& screen() const { return m_screen; }
 
     // The environment for programs under test: this process's own, less anything naming another
     // desktop and the toolkit's settings (QT_*), plus DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME and
@@ -65,10 +82,11 @@ public:
                                 const Environment& env) const;
 
 private:
-    void startServer(int depth);
+    void startServer();
     void startBus();
     void startWindowManager();
 
+    SessionScreen m_screen;
     // Declared in start-up order so that they are torn down in reverse.
     TempDir m_root{"xt-session"};
     Environment m_serverEnv;  // for the server, the bus and the WM: apart from the user dirs
