@@ -9,6 +9,7 @@
 
 #include "fw/app.h"
 #include "fw/startup_options.h"
+#include "wayland_startup.h"
 
 #ifndef FW_PROGRAM_VERSION
 #define FW_PROGRAM_VERSION "0"
@@ -88,14 +89,23 @@ private:
             return;
         }
         bool noDisplay = false;
+        bool noCompositor = false;
         for (const Held& h : self->m_held) {
             noDisplay = noDisplay || h.text.contains(QLatin1String("connect to display"));
+            noCompositor = noCompositor || fw::saysNoWaylandCompositor(h.text);
         }
         std::string line;
+        const std::string wayland = "Wayland display " + fw::waylandDisplayName();
         if (noDisplay) {
             const QString display = qEnvironmentVariable("DISPLAY");
             line = display.isEmpty() ? "cannot open display: DISPLAY is not set"
                                      : "cannot open display " + display.toStdString();
+            // Both were tried, as in a Wayland session without a compositor.
+            if (noCompositor) {
+                line += ", nor " + wayland;
+            }
+        } else if (noCompositor) {
+            line = "cannot connect to " + wayland;
         } else {
             line = "cannot start the window system: " +
                    text.section(QLatin1Char('\n'), 0, 0).toStdString();
@@ -170,6 +180,7 @@ int runApplication(int argc, char** argv)
     std::unique_ptr<QApplication> toolkit;
     {
         const StartupGuard guard(program);
+        fw::routeWaylandLogThroughToolkit();
         toolkit = std::make_unique<QApplication>(toolkitArgc, toolkitArgv.data());
     }
     // The loop ends when the main window is destroyed, not when the last window closes.

@@ -14,8 +14,17 @@ enum class Server
 {
     Own,    // the test's session
     Unset,  // no DISPLAY at all
-    Dead    // a display no server listens on
+    Dead,   // a display no server listens on
+    // A socket no compositor listens on, with the Wayland platform asked for on the command line
+    // or by QT_QPA_PLATFORM.
+    NoCompositor,
+    NoCompositorByEnvironment,
+    // A Wayland session's environment with neither a compositor nor an X server, and none of
+    // the variables the Wayland client library needs.
+    NoneInAWaylandSession
 };
+
+constexpr const char* missingCompositor = "xt-no-compositor";
 
 struct OptionCase
 {
@@ -55,6 +64,15 @@ TEST_P(CommandLine, AnswersOnTheConsoleAndExits)
         env.erase("DISPLAY");
     } else if (c.server == Server::Dead) {
         env["DISPLAY"] = deadDisplay();
+    } else if (c.server == Server::NoCompositor) {
+        env["WAYLAND_DISPLAY"] = missingCompositor;
+    } else if (c.server == Server::NoCompositorByEnvironment) {
+        env["WAYLAND_DISPLAY"] = missingCompositor;
+        env["QT_QPA_PLATFORM"] = "wayland";
+    } else if (c.server == Server::NoneInAWaylandSession) {
+        env.erase("DISPLAY");
+        env.erase("XDG_RUNTIME_DIR");
+        env["XDG_SESSION_TYPE"] = "wayland";
     }
     xt::Process p = session.start(program(), c.args, env);
 
@@ -71,11 +89,28 @@ TEST_P(CommandLine, AnswersOnTheConsoleAndExits)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLine,
-    testing::Values(OptionCase{"Help", {"--help"}, Server::Own, 0, true, 0, nullptr},
-                    OptionCase{"Version", {"--version"}, Server::Own, 0, true, 0, nullptr},
-                    OptionCase{"Unknown", {"--bogus"}, Server::Own, 2, false, 1, "--bogus"},
-                    OptionCase{"NoDisplay", {}, Server::Unset, 1, false, 1, nullptr},
-                    OptionCase{"DeadDisplay", {}, Server::Dead, 1, false, 1, nullptr}),
+    testing::Values(
+        OptionCase{"Help", {"--help"}, Server::Own, 0, true, 0, nullptr},
+        OptionCase{"Version", {"--version"}, Server::Own, 0, true, 0, nullptr},
+        OptionCase{"Unknown", {"--bogus"}, Server::Own, 2, false, 1, "--bogus"},
+        OptionCase{"NoDisplay", {}, Server::Unset, 1, false, 1, nullptr},
+        OptionCase{"DeadDisplay", {}, Server::Dead, 1, false, 1, nullptr},
+        OptionCase{"NoCompositorForPlatformWayland",
+                   {"-platform", "wayland"},
+                   Server::NoCompositor,
+                   1,
+                   false,
+                   1,
+                   missingCompositor},
+        OptionCase{"NoCompositorForQtQpaPlatform",
+                   {},
+                   Server::NoCompositorByEnvironment,
+                   1,
+                   false,
+                   1,
+                   missingCompositor},
+        OptionCase{
+            "NoDisplayOfEitherKind", {}, Server::NoneInAWaylandSession, 1, false, 1, "wayland-0"}),
     [](const testing::TestParamInfo<OptionCase>& p) { return p.param.name; });
 
 }  // namespace
