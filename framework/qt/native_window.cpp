@@ -152,11 +152,20 @@ void FrameWidget::keyPressEvent(QKeyEvent* event)
 void FrameWidget::changeEvent(QEvent* event)
 {
     // Clicked while a modal dialog blocks it, the window would take the keyboard the dialog
-    // needs; it goes back to the dialog, the one window the user can work with.
+    // needs; it goes back to the dialog, the one window the user can work with. The request
+    // waits until the toolkit is done with the click: on Wayland it asks the compositor to
+    // activate this window itself as well, and the last request wins.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr && modal != this && modal->isVisible()) {
-            modal->activateWindow();
+            QMetaObject::invokeMethod(
+                modal,
+                [modal] {
+                    if (modal->isVisible()) {
+                        modal->activateWindow();
+                    }
+                },
+                Qt::QueuedConnection);
         }
     }
     QWidget::changeEvent(event);
