@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "support.h"
+#include "xt/session.h"
 
 namespace e2e {
 namespace {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "xt/display.h"
+
 namespace e2e {
 
 std::string program()
@@ -27,14 +29,14 @@ std::filesystem::path failureImagePath()
 
 }  // namespace
 
-testing::AssertionResult screenShows(const xt::Display& display, const xt::Rect& area,
+testing::AssertionResult screenShows(const xt::Desktop& desktop, const xt::Rect& area,
                                      const ImageCheck& check, xt::Duration timeout)
 {
     xt::Image last;
     std::optional<std::string> complaint;
-    if (display.waitUntil(
+    if (desktop.waitUntil(
             [&] {
-                last = display.grab(area);
+                last = desktop.grab(area);
                 complaint = check(last);
                 return !complaint;
             },
@@ -78,19 +80,44 @@ std::optional<std::string> whiteAroundButton(const xt::Image& client)
     return filledAroundButton(white)(client);
 }
 
+std::vector<OnLane<Scenario>> lanes(xt::Lanes lanes)
+{
+    return onLanes(std::vector<Scenario>{{"", lanes}});
+}
+
+std::string laneName(const testing::TestParamInfo<OnLane<Scenario>>& info)
+{
+    return xt::nameOf(info.param.lane);
+}
+
+void ProgramTest::SetUp()
+{
+    m_desktop = xt::makeDesktop(lane());
+}
+
 void ProgramTest::launch(const std::vector<std::string>& args)
 {
-    app.emplace(session.start(program(), args));
-    window = display.findClient(caption);
+    app.emplace(desktop().start(program(), args));
+    window = desktop().findClient(caption);
 }
 
 void ProgramTest::waitShown()
 {
-    ASSERT_TRUE(display.waitUntil([&] {
-        return display.mapped(window) && display.frameExtents(window) &&
-               display.frameRect(window) == createdFrame;
-    })) << "the main window is not shown in its frame at "
-        << createdFrame << " but at " << display.frameRect(window);
+    const xt::Desktop& d = desktop();
+    if (const xt::Display* x = d.x11()) {
+        ASSERT_TRUE(d.waitUntil([&] {
+            return x->mapped(window) && x->frameExtents(window) &&
+                   x->frameRect(window) == createdFrame;
+        })) << "the main window is not shown in its frame at "
+            << createdFrame << " but at " << x->frameRect(window);
+        return;
+    }
+    ASSERT_TRUE(d.waitUntil([&] {
+        const xt::Rect frame = d.frameRect(window);
+        return d.mapped(window) && frame.width == createdFrame.width &&
+               frame.height == createdFrame.height;
+    })) << "the main window is not shown at the created size "
+        << createdFrame.width << "x" << createdFrame.height << " but at " << d.frameRect(window);
 }
 
 void ProgramTest::TearDown()

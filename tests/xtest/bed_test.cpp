@@ -9,6 +9,7 @@
 
 #include "xt/close_routes.h"
 #include "xt/cover_window.h"
+#include "xt/desktop.h"
 #include "xt/display.h"
 #include "xt/session.h"
 
@@ -106,8 +107,9 @@ protected:
     static constexpr xt::Rgb red = 0xFF0000;
     static constexpr xt::Rect requested{100, 100, 300, 200};
 
-    xt::Session session;
-    xt::Display display{session.displayName()};
+    std::unique_ptr<xt::Desktop> desktop = xt::makeDesktop(xt::Lane::X11);
+    const xt::Session& session = *desktop->x11Session();
+    const xt::Display& display = *desktop->x11();
     xt::CoverWindow probe{display, requested, red, xt::CoverWindow::Kind::Managed, "probe"};
     xt::WindowId w = 0;
 
@@ -186,7 +188,7 @@ class ManagedWindowClose : public ManagedWindow, public testing::WithParamInterf
 
 TEST_P(ManagedWindowClose, AsksTheWindowToClose)
 {
-    GetParam().close(display, w);
+    GetParam().close(*desktop, w);
     EXPECT_TRUE(display.waitUntil([&] { return probe.closeRequested(); }));
 }
 

@@ -41,6 +41,16 @@ WindowId Desktop::findClient(std::string_view caption, Duration timeout) const
     return *found;
 }
 
+const Display& Desktop::x11Display() const
+{
+    const Display* display = x11();
+    if (display == nullptr) {
+        throw Error(std::string("only the X11 lane has an X display, not the ") + nameOf(lane()) +
+                    " lane");
+    }
+    return *display;
+}
+
 void Desktop::click(Point p, int button) const
 {
     moveMouse(p);

@@ -69,7 +69,7 @@ SwaySession::SwaySession()
     startCompositor();
     // The bus is only the programs'; sway needs none.
     const std::string address =
-        detail::startSessionBus(m_daemons, m_env, m_root.path() / "bus", m_root.path());
+        detail::startSessionBus(m_daemons, m_serverEnv, m_root.path() / "bus", m_root.path());
     m_env["DBUS_SESSION_BUS_ADDRESS"] = address;
     m_env["WAYLAND_DISPLAY"] = m_wayland.string();
     m_env["XDG_SESSION_TYPE"] = "wayland";

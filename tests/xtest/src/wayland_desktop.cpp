@@ -128,7 +128,13 @@ public:
 
     void moveMouse(Point p) const override { m_seat.moveMouse(p); }
     void buttonDown(int button) const override { m_seat.button(button, true); }
-    void buttonUp(int button) const override { m_seat.button(button, false); }
+    // sway draws its cursor into the very pixels grim reads, so once a button is released the
+    // pointer goes out of the way, to the screen's corner, where the bed puts no window.
+    void buttonUp(int button) const override
+    {
+        m_seat.button(button, false);
+        m_seat.moveMouse({SwaySession::screenWidth - 1, SwaySession::screenHeight - 1});
+    }
     void pressKey(std::string_view keysym) const override { pressKeys(keysym); }
     void pressKeys(std::string_view chord) const override
     {

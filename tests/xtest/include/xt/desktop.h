@@ -127,6 +127,8 @@ public:
     // ---- The X11 lane's own classes; null on other lanes.
     [[nodiscard]] virtual const Display* x11() const { return nullptr; }
     [[nodiscard]] virtual const Session* x11Session() const { return nullptr; }
+    // The same for what holds only on X11; throws Error on other lanes.
+    [[nodiscard]] const Display& x11Display() const;
 
 protected:
     Desktop() = default;
