@@ -785,6 +785,63 @@ INSTANTIATE_TEST_SUITE_P(Places, ClickOnTheOwner,
 
 // ---- Where the dialog stands.
 
+TEST_P(Dialog, OpensOnTheScreenAndStaysOnItWhenItExpands)
+{
+    open();
+    const xt::Rect screen = desktop().screenRect();
+    EXPECT_TRUE(screen.contains(desktop().frameRect(dialog))) << desktop().frameRect(dialog);
+    expand();
+    EXPECT_TRUE(screen.contains(desktop().frameRect(dialog))) << desktop().frameRect(dialog);
+}
+
+// What the program tells the compositor, as the Wayland client library logs it: the dialog's
+// toplevel has the main window's as its parent.
+class DialogOnWayland : public On<ColourDialog, Scenario>
+{
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        xt::Environment env = desktop().environment();
+        env["WAYLAND_DEBUG"] = "client";
+        app.emplace(desktop().start(program(), {}, env));
+        window = desktop().findClient(caption);
+        waitShown();
+    }
+};
+
+// "xdg_toplevel@7" of a request such as ` -> xdg_toplevel@7.set_title("Colour")` in the log.
+std::optional<std::string> toplevelTitled(const std::string& log, const std::string& title)
+{
+    const std::string request = ".set_title(\"" + title + "\")";
+    const auto at = log.find(request);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    const auto start = log.rfind("xdg_toplevel@", at);
+    return start == std::string::npos ? std::nullopt : std::optional(log.substr(start, at - start));
+}
+
+TEST_P(DialogOnWayland, IsAChildOfTheMainWindowForTheCompositor)
+{
+    open();
+    const std::string log = app->err();
+    const auto main = toplevelTitled(log, caption);
+    const auto child = toplevelTitled(log, dialogCaption);
+    ASSERT_TRUE(main && child) << "no toplevels captioned in the log";
+    EXPECT_NE(log.find(*child + ".set_parent(" + *main + ")"), std::string::npos)
+        << *child << " is not made a child of " << *main;
+    desktop().pressKey("Escape");
+    waitClosed();
+    desktop().requestClose(window);
+    ASSERT_EQ(app->waitExit(5s), xt::exited(0));
+    // What the client library logged is all the program wrote.
+    app.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lanes, DialogOnWayland, testing::ValuesIn(lanes({xt::Lane::Wayland})),
+                         laneName);
+
 struct Placement
 {
     const char* name;
