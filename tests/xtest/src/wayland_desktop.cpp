@@ -128,12 +128,10 @@ public:
 
     void moveMouse(Point p) const override { m_seat.moveMouse(p); }
     void buttonDown(int button) const override { m_seat.button(button, true); }
-    // sway draws its cursor into the very pixels grim reads, so once a button is released the
-    // pointer goes out of the way, to the screen's corner, where the bed puts no window.
     void buttonUp(int button) const override
     {
         m_seat.button(button, false);
-        m_seat.moveMouse({SwaySession::screenWidth - 1, SwaySession::screenHeight - 1});
+        parkPointer();
     }
     void pressKey(std::string_view keysym) const override { pressKeys(keysym); }
     void pressKeys(std::string_view chord) const override
@@ -173,7 +171,17 @@ public:
                       std::to_string(width) + " px height " + std::to_string(height) + " px");
     }
 
+    WaylandDesktop() { parkPointer(); }
+
 private:
+    // sway draws its cursor into the very pixels grim reads, so at start and once a button is
+    // released the pointer goes out of the way, to the screen's last pixel; it and its shadow
+    // take the corner's 16 x 16 pixels, where the bed puts no window.
+    void parkPointer() const
+    {
+        m_seat.moveMouse({SwaySession::screenWidth - 1, SwaySession::screenHeight - 1});
+    }
+
     [[nodiscard]] std::optional<json> view(WindowId w) const
     {
         std::optional<json> found;
