@@ -1,9 +1,13 @@
 #include "native_window.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace fw {
 
@@ -121,6 +125,27 @@ FrameWidget::FrameWidget(CWnd& owner, QWidget* parent, Qt::WindowFlags flags)
     // Every pixel is painted through WM_ERASEBKGND and WM_PAINT; the toolkit fills nothing.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
+}
+
+void FrameWidget::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (!visible || !m_outerSize || windowState() != Qt::WindowNoState) {
+        return;
+    }
+    const QSize outer = *std::exchange(m_outerSize, std::nullopt);
+    const QWindow* native = windowHandle();
+    const QMargins m = native != nullptr ? native->frameMargins() : QMargins();
+    const QSize client(std::max(1, outer.width() - m.left() - m.right()),
+                       std::max(1, outer.height() - m.top() - m.bottom()));
+    if (client == size()) {
+        return;
+    }
+    if (minimumSize() == maximumSize()) {
+        setFixedSize(client);
+    } else {
+        resize(client);
+    }
 }
 
 void FrameWidget::paintEvent(QPaintEvent* event)

@@ -251,6 +251,10 @@ BOOL CFrameWnd::Create(LPCTSTR /*lpszClassName*/, LPCTSTR lpszWindowName, DWORD 
                            static_cast<int>(outer.top) + m.top(),
                            std::max(1, static_cast<int>(outer.Width()) - m.left() - m.right()),
                            std::max(1, static_cast<int>(outer.Height()) - m.top() - m.bottom()));
+        if (m.isNull()) {
+            frame->keepOuterSize(
+                QSize(static_cast<int>(outer.Width()), static_cast<int>(outer.Height())));
+        }
     }
     if ((dwStyle & WS_THICKFRAME) == 0) {
         frame->setFixedSize(frame->size());
