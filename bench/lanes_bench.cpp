@@ -87,7 +87,8 @@ Sample measure(const xt::Desktop& desktop, const Program& program)
         return window && desktop.mapped(*window);
     });
     if (s.mapped) {
-        s.drawn = timeUntil(start, [&] { return drawn(desktop.grab(desktop.clientRect(*window))); });
+        s.drawn =
+            timeUntil(start, [&] { return drawn(desktop.grab(desktop.clientRect(*window))); });
         desktop.requestClose(*window);
     }
     if (!process.waitExit(5s)) {
@@ -102,8 +103,8 @@ std::string cell(const std::optional<bench::Summary>& s, const char* unit)
         return "–";
     }
     std::ostringstream os;
-    os << std::fixed << std::setprecision(1) << s->median << unit << " (" << s->min << "–"
-       << s->max << ")";
+    os << std::fixed << std::setprecision(1) << s->median << unit << " (" << s->min << "–" << s->max
+       << ")";
     return os.str();
 }
 
@@ -156,8 +157,8 @@ int run(int runs, const std::optional<std::string>& out)
         for (const auto& s : samples) {
             if (!s) {
                 std::cerr << "lanes-bench: " << programs[static_cast<std::size_t>(key.second)].name
-                          << " was not drawn on " << xt::nameOf(lanes[static_cast<std::size_t>(
-                                                         key.first)])
+                          << " was not drawn on "
+                          << xt::nameOf(lanes[static_cast<std::size_t>(key.first)])
                           << " in a round\n";
                 return 1;
             }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -15,6 +17,7 @@
 #include "support.h"
 #include "xt/cover_window.h"
 #include "xt/display.h"
+#include "xt/temp_dir.h"
 
 namespace e2e {
 namespace {
@@ -795,18 +798,29 @@ TEST_P(Dialog, OpensOnTheScreenAndStaysOnItWhenItExpands)
 }
 
 // What the program tells the compositor, as the Wayland client library logs it: the dialog's
-// toplevel has the main window's as its parent.
+// toplevel has the main window's as its parent. The log goes to a file: nobody reads the
+// program's stderr while the test drives it, and a full pipe would stall the program.
 class DialogOnWayland : public On<ColourDialog, Scenario>
 {
 protected:
+    xt::TempDir logDir{"e2e-wayland-log"};
+
     void SetUp() override
     {
         ProgramTest::SetUp();
         xt::Environment env = desktop().environment();
         env["WAYLAND_DEBUG"] = "client";
-        app.emplace(desktop().start(program(), {}, env));
+        app.emplace(
+            desktop().start("/bin/sh", {"-c", R"(exec "$0" 2>"$1")", program(), logFile()}, env));
         window = desktop().findClient(caption);
         waitShown();
+    }
+
+    [[nodiscard]] std::string logFile() const { return (logDir.path() / "wayland.log").string(); }
+    [[nodiscard]] std::string log() const
+    {
+        std::ifstream in(logFile());
+        return {std::istreambuf_iterator<char>(in), {}};
     }
 };
 
@@ -825,18 +839,16 @@ std::optional<std::string> toplevelTitled(const std::string& log, const std::str
 TEST_P(DialogOnWayland, IsAChildOfTheMainWindowForTheCompositor)
 {
     open();
-    const std::string log = app->err();
-    const auto main = toplevelTitled(log, caption);
-    const auto child = toplevelTitled(log, dialogCaption);
+    const std::string requests = log();
+    const auto main = toplevelTitled(requests, caption);
+    const auto child = toplevelTitled(requests, dialogCaption);
     ASSERT_TRUE(main && child) << "no toplevels captioned in the log";
-    EXPECT_NE(log.find(*child + ".set_parent(" + *main + ")"), std::string::npos)
+    EXPECT_NE(requests.find(*child + ".set_parent(" + *main + ")"), std::string::npos)
         << *child << " is not made a child of " << *main;
     desktop().pressKey("Escape");
     waitClosed();
     desktop().requestClose(window);
     ASSERT_EQ(app->waitExit(5s), xt::exited(0));
-    // What the client library logged is all the program wrote.
-    app.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Lanes, DialogOnWayland, testing::ValuesIn(lanes({xt::Lane::Wayland})),
