@@ -70,13 +70,17 @@ TEST_P(MainWindow, StartsWhiteWithTheButtonExactlyAtItsRectangle)
     EXPECT_TRUE(screenShows(desktop(), client(), whiteAroundButton));
 }
 
+// Each size is waited for on the screen: sway lists the size it asked for at once, and a second
+// request before the program has drawn the first would cross its answer.
 TEST_P(MainWindow, KeepsItsCaption)
 {
     EXPECT_EQ(desktop().caption(window), caption);
     desktop().resize(window, 500, 300);
     ASSERT_TRUE(desktop().waitUntil([&] { return client().width == 500; }));
+    ASSERT_TRUE(screenShows(desktop(), client(), whiteAroundButton));
     desktop().resize(window, 100, 40);
     ASSERT_TRUE(desktop().waitUntil([&] { return client().width == 100; }));
+    ASSERT_TRUE(screenShows(desktop(), client(), whiteAroundButton));
     EXPECT_EQ(desktop().caption(window), caption);
 }
 

@@ -94,7 +94,8 @@ public:
     // On the screen: mapped, not minimised.
     [[nodiscard]] virtual bool mapped(WindowId w) const = 0;
     [[nodiscard]] virtual std::string caption(WindowId w) const = 0;
-    // The area the program draws in, in screen coordinates.
+    // The area the program draws in, in screen coordinates. sway lists the size it has asked a
+    // window for before the program has drawn it; the screen shows when it has.
     [[nodiscard]] virtual Rect clientRect(WindowId w) const = 0;
     // The window with whatever the window manager draws around it.
     [[nodiscard]] virtual Rect frameRect(WindowId w) const = 0;
