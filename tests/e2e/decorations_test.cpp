@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
-#include <regex>
+#include <optional>
+#include <utility>
 
 #include "support.h"
 #include "xt/process.h"
@@ -50,26 +52,33 @@ TEST(ClientSideDecorations, TheOuterWindowHasTheCreatedSize)
     env["WAYLAND_DEBUG"] = "client";
     xt::Process app(program(), {}, env, root.path());
 
-    // The last geometry the program set for its window, once it has committed a picture.
-    const std::regex geometry(R"(set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\))");
-    std::smatch last;
+    // The last geometry the program set for its window, once it has committed a picture:
+    // "set_window_geometry(X, Y, W, H)".
+    const std::string request = "set_window_geometry(";
+    std::optional<std::pair<int, int>> size;
     const bool drawn = xt::waitUntil(
         [&] {
             const std::string& log = app.err();
-            if (log.find("wl_surface") == std::string::npos ||
-                log.find(".attach(wl_buffer") == std::string::npos) {
+            const auto at = log.rfind(request);
+            if (at == std::string::npos || log.find(".attach(wl_buffer", at) == std::string::npos) {
                 return false;
             }
-            for (auto it = std::sregex_iterator(log.begin(), log.end(), geometry);
-                 it != std::sregex_iterator(); ++it) {
-                last = *it;
+            int x = 0;
+            int y = 0;
+            int width = 0;
+            int height = 0;
+            if (std::sscanf(log.c_str() + at + request.size(), "%d, %d, %d, %d", &x, &y, &width,
+                            &height) != 4) {
+                return false;
             }
-            return !last.empty();
+            size = std::pair(width, height);
+            return true;
         },
         10s);
-    ASSERT_TRUE(drawn) << "the program drew nothing on weston: " << app.err().substr(0, 2000);
-    EXPECT_EQ(std::stoi(last[3]), createdFrame.width) << last.str();
-    EXPECT_EQ(std::stoi(last[4]), createdFrame.height) << last.str();
+    ASSERT_TRUE(drawn && size) << "the program drew nothing on weston: "
+                               << app.err().substr(0, 2000);
+    EXPECT_EQ(size->first, createdFrame.width);
+    EXPECT_EQ(size->second, createdFrame.height);
 }
 
 }  // namespace
