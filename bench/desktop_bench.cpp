@@ -28,8 +28,8 @@
 #include "paint_watch.h"
 #include "proc_stats.h"
 #include "report.h"
-#include "screen_reader.h"
 #include "xt/display.h"
+#include "xt/main_window.h"
 #include "xt/process.h"
 #include "xt/session.h"
 
@@ -38,13 +38,12 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-using bench::Pixels;
 
-constexpr const char* dialogCaption = "Colour";
-constexpr xt::Rect createdFrame = xt::Rect::fromEdges(25, 25, 410, 200);
-constexpr xt::Rect button = xt::Rect::fromEdges(12, 12, 150, 62);  // in the client area
-constexpr std::uint32_t white = 0xFFFFFF;
-constexpr std::uint32_t black = 0x000000;
+using xt::main_window::button;
+using xt::main_window::createdFrame;
+using xt::main_window::dialogCaption;
+using xt::main_window::white;
+constexpr xt::Rgb black = 0x000000;
 // The resolution of the times taken here: the screen and the window lists are read this often,
 // and the window's damage reports and one pixel four times as often.
 constexpr std::chrono::microseconds pollInterval = 1ms;
@@ -86,31 +85,29 @@ double timeUntil(Clock::time_point start, const std::function<bool(double)>& pro
     }
 }
 
-Pixels crop(const Pixels& screen, const xt::Rect& area)
-{
-    Pixels part{area.intersected(screen.area), {}};
-    for (int y = part.area.y; y < part.area.bottom(); ++y) {
-        for (int x = part.area.x; x < part.area.right(); ++x) {
-            part.values.push_back(screen.at(x - screen.area.x, y - screen.area.y));
-        }
-    }
-    return part;
-}
-
 // "Drawn" for a window whose look is not known beforehand: it shows something other than what
 // the screen showed before, not all one colour (an unpainted window shows its background), and
 // the same in two polls in a row. The time is the first of the two.
 class SettledLook
 {
 public:
-    explicit SettledLook(Pixels screenBefore) : m_before(std::move(screenBefore)) {}
+    explicit SettledLook(const xt::Display& display)
+        : m_display(display), m_before(display.grab(display.screenRect()))
+    {}
 
-    bool settled(const Pixels& now, double at)
+    // Looks at the part of `area` (in root coordinates) that is on the screen.
+    bool settled(const xt::Rect& area, double at)
     {
-        const bool drawn = !now.values.empty() && !now.uniform() && now != crop(m_before, now.area);
+        Look now{area.intersected(m_before.bounds()), {}};
+        const bool visible = !now.area.empty();
+        if (visible) {
+            now.image = m_display.grab(now.area);
+        }
+        const bool drawn =
+            visible && !now.image.uniform() && now.image != m_before.cropped(now.area);
         const bool same = drawn && m_last && *m_last == now;
         if (!same) {
-            m_last = drawn ? std::optional<Pixels>(now) : std::nullopt;
+            m_last = drawn ? std::optional<Look>(std::move(now)) : std::nullopt;
             m_since = at;
         }
         return same;
@@ -118,8 +115,16 @@ public:
     [[nodiscard]] double since() const { return m_since; }
 
 private:
-    Pixels m_before;
-    std::optional<Pixels> m_last;
+    struct Look
+    {
+        xt::Rect area;
+        xt::Image image;
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+
+    const xt::Display& m_display;
+    xt::Image m_before;  // the whole screen, whose top-left is the root's
+    std::optional<Look> m_last;
     double m_since = 0;
 };
 
@@ -234,8 +239,7 @@ public:
 private:
     void measure(const Program& program, Run& run, std::vector<std::string>& notes);
     [[nodiscard]] std::optional<xt::WindowId> findWindow(const Program& program, pid_t pid) const;
-    [[nodiscard]] bool showsPlainClient(xt::WindowId window, bool hasButton,
-                                        std::uint32_t colour) const;
+    [[nodiscard]] bool showsPlainClient(xt::WindowId window, bool hasButton, xt::Rgb colour) const;
     void measureIdle(pid_t pid, Run& run) const;
     void measureResize(bool hasButton, xt::WindowId window, Run& run) const;
     void measureDialog(xt::Process& process, xt::WindowId window, Run& run,
@@ -246,7 +250,6 @@ private:
     Options m_options;
     xt::Session m_session;
     xt::Display m_display{m_session.displayName()};
-    bench::ScreenReader m_screen{m_display};
     std::optional<xt::Rect> m_mainClient;  // the main window's client area as created
 };
 
@@ -264,18 +267,16 @@ std::optional<xt::WindowId> DesktopBench::findWindow(const Program& program, pid
 }
 
 // The whole client area in `colour` but for the button, where the program has one, and the
-// button's pixels filling exactly its rectangle: the window manager's frame shows white behind
-// a window that has not painted yet, but never a button.
-bool DesktopBench::showsPlainClient(xt::WindowId window, bool hasButton, std::uint32_t colour) const
+// button's pixels filling exactly its rectangle.
+bool DesktopBench::showsPlainClient(xt::WindowId window, bool hasButton, xt::Rgb colour) const
 {
     const xt::Rect client = m_display.clientRect(window);
-    const Pixels pixels = m_screen.grab(client);
-    if (pixels.area != client) {
+    if (client.empty() || !m_display.screenRect().contains(client)) {
         return false;
     }
-    const xt::Rect expected =
-        hasButton ? button.intersected({0, 0, client.width, client.height}) : xt::Rect{};
-    return pixels.boundsOfAllBut(colour) == expected;
+    const xt::Image image = m_display.grab(client);
+    return hasButton ? !xt::main_window::paintedAroundButton(image, colour)
+                     : !image.firstMismatch(colour);
 }
 
 void DesktopBench::waitForEmptyDesktop() const
@@ -325,7 +326,8 @@ void DesktopBench::measureResize(bool hasButton, xt::WindowId window, Run& run) 
         [&](double) {
             painted = paints.paintedAt({client.width - 1, client.height - 1}) || painted;
             return painted &&
-                   m_screen.grab({client.right() - 1, client.bottom() - 1, 1, 1}).all(white);
+                   m_display.grab({client.right() - 1, client.bottom() - 1, 1, 1}).pixel(0, 0) ==
+                       white;
         },
         "the resized window's corner painted", stepTimeout, fastPollInterval);
 
@@ -342,7 +344,7 @@ void DesktopBench::measureResize(bool hasButton, xt::WindowId window, Run& run) 
 double DesktopBench::openDialog(xt::WindowId window) const
 {
     const xt::Rect client = m_display.clientRect(window);
-    SettledLook look(m_screen.grab(m_display.screenRect()));
+    SettledLook look(m_display);
     m_display.moveMouse(client.x + button.centre().x, client.y + button.centre().y);
     m_display.buttonDown();
     const auto start = Clock::now();
@@ -357,7 +359,7 @@ double DesktopBench::openDialog(xt::WindowId window) const
             if (!dialog || !m_display.mapped(*dialog)) {
                 return false;
             }
-            return look.settled(m_screen.grab(m_display.clientRect(*dialog)), at);
+            return look.settled(m_display.clientRect(*dialog), at);
         },
         "the dialog drawn", dialogTimeout);
     return look.since();
@@ -413,7 +415,7 @@ void DesktopBench::measure(const Program& program, Run& run, std::vector<std::st
         args.push_back(std::to_string(m_mainClient->width) + "x" +
                        std::to_string(m_mainClient->height));
     }
-    SettledLook look(m_screen.grab(m_display.screenRect()));
+    SettledLook look(m_display);
 
     const auto start = Clock::now();
     xt::Process process = m_session.start(program.executable, args);
@@ -439,7 +441,7 @@ void DesktopBench::measure(const Program& program, Run& run, std::vector<std::st
                 mapped = at;
             }
             if (program.role == Role::Peer) {
-                return look.settled(m_screen.grab(m_display.clientRect(*window)), at);
+                return look.settled(m_display.clientRect(*window), at);
             }
             return showsPlainClient(*window, program.hasButton, white);
         },
@@ -497,7 +499,7 @@ void DesktopBench::measure(const Program& program, Run& run, std::vector<std::st
 bool DesktopBench::run(bench::Results& results)
 {
     std::vector<Program> programs{
-        {"colour-dialog", m_options.program, {}, "MFC Colour dialog", Role::Main, true, false},
+        {"colour-dialog", m_options.program, {}, xt::main_window::caption, Role::Main, true, false},
         {"plain Qt window", PLAIN_QT_EXE, {}, "Plain Qt window", Role::Floor, true, true},
         {"plain Xlib window", PLAIN_XLIB_EXE, {}, "Plain Xlib window", Role::Floor, false, true},
     };
@@ -538,7 +540,11 @@ bool DesktopBench::run(bench::Results& results)
                           ? "warm-up"
                           : "run " + std::to_string(round) + "/" + std::to_string(m_options.runs))
                   << ":";
-        for (std::size_t i = 0; i < programs.size(); ++i) {
+        // Each round starts one program later (A B C, B C A, C A B, ...), so that no program
+        // always runs on the machine as the first of a round leaves it. The warm-up round
+        // starts with the program itself: the floors take its size.
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            const std::size_t i = (k + static_cast<std::size_t>(round)) % programs.size();
             const Program& program = programs[i];
             Run run;
             std::vector<std::string> notes;
@@ -588,19 +594,30 @@ std::string machine()
     return os.str();
 }
 
-std::string summaryText(const std::optional<bench::Summary>& s, int decimals, const char* unit)
+std::string summaryText(const bench::Summary& s, const bench::Interval& ci95, int decimals,
+                        const char* unit)
 {
-    if (!s) {
-        return "not measured";
-    }
     std::ostringstream os;
     os.setf(std::ios::fixed);
     os.precision(decimals);
-    os << "median " << s->median << unit << " (" << s->min << "–" << s->max << ")";
+    os << "median " << s.median << unit << ", 95 % interval " << ci95.low << "–" << ci95.high
+       << " (rounds " << s.min << "–" << s.max << ")";
     return os.str();
 }
 
-// The team's aims, set beside the figures; figures to read, not pass marks for a build.
+std::vector<double> valuesOf(const bench::Samples& samples)
+{
+    std::vector<double> values;
+    for (const auto& s : samples) {
+        if (s) {
+            values.push_back(*s);
+        }
+    }
+    return values;
+}
+
+// The team's aims, set beside the figures; figures to read, not pass marks for a build. A
+// median meets its aim only when its whole 95 % interval does: one run's luck is not a verdict.
 std::vector<bench::Target> targets(const bench::Results& r)
 {
     const std::string me = r.programs.front().name;
@@ -610,29 +627,37 @@ std::vector<bench::Target> targets(const bench::Results& r)
         const bench::Samples* mine = r.samples(me, metric);
         const bench::Samples* theirs = r.samples(other, metric);
         const auto s = mine && theirs ? bench::pairRatio(*mine, *theirs) : std::nullopt;
-        list.push_back({goal, summaryText(s, 2, "×"),
-                        s ? std::optional<bool>(s->median <= limit) : std::nullopt});
+        if (!s) {
+            list.push_back({goal, "not measured", std::nullopt});
+            return;
+        }
+        list.push_back({goal, summaryText(s->rounds, s->ci95, 2, "×"), s->ci95.high <= limit});
     };
-    const auto absolute = [&](const std::string& metric, const std::string& goal,
-                              const std::function<bool(const bench::Summary&)>& meets) {
-        const bench::Samples* mine = r.samples(me, metric);
-        const auto s = mine ? bench::summarize(*mine) : std::nullopt;
-        list.push_back(
-            {goal, summaryText(s, 1, ""), s ? std::optional<bool>(meets(*s)) : std::nullopt});
-    };
+    const auto absolute =
+        [&](const std::string& metric, const std::string& goal,
+            const std::function<bool(const bench::Summary&, const bench::Interval&)>& meets) {
+            const bench::Samples* mine = r.samples(me, metric);
+            const auto s = mine ? bench::summarize(*mine) : std::nullopt;
+            if (!s) {
+                list.push_back({goal, "not measured", std::nullopt});
+                return;
+            }
+            const bench::Interval ci95 = bench::bootstrapMedian(valuesOf(*mine));
+            list.push_back({goal, summaryText(*s, ci95, 1, ""), meets(*s, ci95)});
+        };
     ratio("plain Qt window", "startup_drawn", 1.0,
           "start-up to first paint no slower than the plain Qt window (ratio ≤ 1.0)");
     ratio("zenity", "startup_drawn", 0.5, "start-up to first paint at most half of zenity's");
     ratio("plain Qt window", "peak_rss", 1.05, "peak memory at most 1.05× the plain Qt window's");
     absolute("idle_wakeups",
              "no wake-ups at all in " + std::to_string(r.idleSeconds) + " s idle, in every run",
-             [](const bench::Summary& s) { return s.max == 0; });
+             [](const bench::Summary& s, const bench::Interval&) { return s.max == 0; });
     absolute("accept", "Enter to repaint within 16.7 ms (median, ms)",
-             [](const bench::Summary& s) { return s.median <= 16.7; });
+             [](const bench::Summary&, const bench::Interval& ci95) { return ci95.high <= 16.7; });
     absolute("dialog_first", "click to dialog drawn under 50 ms, first opening (median, ms)",
-             [](const bench::Summary& s) { return s.median < 50; });
+             [](const bench::Summary&, const bench::Interval& ci95) { return ci95.high < 50; });
     absolute("dialog_later", "click to dialog drawn under 50 ms, later openings (median, ms)",
-             [](const bench::Summary& s) { return s.median < 50; });
+             [](const bench::Summary&, const bench::Interval& ci95) { return ci95.high < 50; });
     return list;
 }
 

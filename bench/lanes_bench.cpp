@@ -16,16 +16,15 @@
 #include <thread>
 #include <vector>
 
-#include "report.h"
+#include "stats.h"
 #include "xt/desktop.h"
+#include "xt/main_window.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr xt::Rect button = xt::Rect::fromEdges(12, 12, 150, 62);  // in the client area
-constexpr xt::Rgb white = 0xFFFFFF;
 constexpr auto stepTimeout = 10s;
 
 struct Program
@@ -36,7 +35,7 @@ struct Program
 };
 
 const std::vector<Program> programs{
-    {"colour-dialog", COLOUR_DIALOG_EXE, "MFC Colour dialog"},
+    {"colour-dialog", COLOUR_DIALOG_EXE, xt::main_window::caption},
     {"plain Qt window", PLAIN_QT_EXE, "Plain Qt window"},
 };
 const std::vector<xt::Lane> lanes{xt::Lane::X11, xt::Lane::Wayland};
@@ -60,14 +59,11 @@ std::optional<double> timeUntil(Clock::time_point start, const std::function<boo
     return std::nullopt;
 }
 
-// White everywhere but for the button, whose pixels fill exactly its rectangle: the frame or
-// the compositor shows white or nothing behind a client that has not painted yet.
+// The main window's check, shared with the tests: white everywhere but for the button's exact
+// rectangle, which the compositor or frame never shows before the client has painted.
 bool drawn(const xt::Image& client)
 {
-    if (client.firstMismatch(white, button)) {
-        return false;
-    }
-    return client.boundsOfAllBut(white) == button;
+    return !xt::main_window::paintedAroundButton(client, xt::main_window::white);
 }
 
 struct Sample
@@ -131,18 +127,20 @@ int run(int runs, const std::optional<std::string>& out)
     }
 
     std::ostringstream table;
-    table << "Median over " << runs
-          << " rounds (fastest–slowest), ms from the fork; on Wayland a screen grab (grim) takes "
-             "about 20 ms, which bounds how finely \"drawn\" is seen there.\n\n"
-          << "| lane | program | to window mapped | to window drawn | drawn, ÷ plain Qt |\n"
-          << "|---|---|--:|--:|--:|\n";
+    table
+        << "Median over " << runs
+        << " rounds (fastest–slowest), ms from the fork; on Wayland a screen grab (grim) takes "
+           "about 20 ms, which bounds how finely \"drawn\" is seen there.\n\n"
+        << "| lane | program | to window mapped | to window drawn | drawn, ÷ plain Qt [95 % CI] |\n"
+        << "|---|---|--:|--:|--:|\n";
     for (std::size_t l = 0; l < lanes.size(); ++l) {
         for (std::size_t p = 0; p < programs.size(); ++p) {
             const std::pair key{static_cast<int>(l), static_cast<int>(p)};
             const auto ratio = bench::pairRatio(drawnAt[key], drawnAt[{key.first, 1}]);
             std::ostringstream r;
             if (ratio && p != 1) {
-                r << std::fixed << std::setprecision(2) << ratio->median;
+                r << std::fixed << std::setprecision(2) << ratio->rounds.median << " ["
+                  << ratio->ci95.low << "–" << ratio->ci95.high << "]";
             }
             table << "| " << xt::nameOf(lanes[l]) << " | " << programs[p].name << " | "
                   << cell(bench::summarize(mapped[key]), "") << " | "

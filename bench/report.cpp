@@ -15,22 +15,6 @@ namespace bench {
 
 namespace {
 
-double medianOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
-std::optional<Summary> summaryOf(const std::vector<double>& values)
-{
-    if (values.empty()) {
-        return std::nullopt;
-    }
-    const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
-    return Summary{medianOf(values), *lo, *hi, static_cast<int>(values.size())};
-}
-
 std::string fixed(double value, int decimals)
 {
     std::ostringstream os;
@@ -48,6 +32,12 @@ std::string cell(const std::optional<Summary>& s, int decimals)
     }
     return fixed(s->median, decimals) + " (" + fixed(s->min, decimals) + "–" +
            fixed(s->max, decimals) + ")";
+}
+
+std::string ratioCell(const Ratio& r)
+{
+    return fixed(r.rounds.median, 2) + " (" + fixed(r.ci95.low, 2) + "–" + fixed(r.ci95.high, 2) +
+           ")";
 }
 
 std::vector<const ProgramResult*> measured(const Results& results)
@@ -192,28 +182,6 @@ int panel(std::ostream& svg, int top, const std::string& title, const std::strin
 
 }  // namespace
 
-std::optional<Summary> summarize(const Samples& samples)
-{
-    std::vector<double> values;
-    for (const auto& s : samples) {
-        if (s) {
-            values.push_back(*s);
-        }
-    }
-    return summaryOf(values);
-}
-
-std::optional<Summary> pairRatio(const Samples& a, const Samples& b)
-{
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
-        if (a[i] && b[i] && *b[i] != 0) {
-            ratios.push_back(*a[i] / *b[i]);
-        }
-    }
-    return summaryOf(ratios);
-}
-
 const ProgramResult* Results::find(const std::string& name) const
 {
     const auto it = std::find_if(programs.begin(), programs.end(),
@@ -236,7 +204,8 @@ std::string markdown(const Results& results)
     std::ostringstream md;
     const std::vector<const ProgramResult*> programs = measured(results);
     md << "Median (min–max) over " << results.runs
-       << " runs after one warm-up run; the programs take turns in each round.\n\n";
+       << " runs after one warm-up run; the programs take turns in each round, in an order that"
+          " rotates from round to round.\n\n";
     md << "| measure |";
     for (const ProgramResult* p : programs) {
         md << " " << p->name << " |";
@@ -259,9 +228,9 @@ std::string markdown(const Results& results)
     if (!programs.empty() && programs.size() > 1) {
         const ProgramResult& first = *programs.front();
         md << "\nRatios " << first.name
-           << " ÷ the other program: the median of the ratios of runs taken in the same round"
-              " (below 1: "
-           << first.name << " is faster or smaller).\n\n| measure |";
+           << " ÷ the other program: the median of the ratios of runs taken in the same round,"
+              " and in brackets its 95 % interval (a paired bootstrap over the rounds); below 1: "
+           << first.name << " is faster or smaller.\n\n| measure |";
         for (std::size_t i = 1; i < programs.size(); ++i) {
             md << " ÷ " << programs[i]->name << " |";
         }
@@ -279,7 +248,7 @@ std::string markdown(const Results& results)
                 const Samples* theirs = results.samples(programs[i]->name, m.id);
                 const auto r = mine && theirs ? pairRatio(*mine, *theirs) : std::nullopt;
                 any = any || r.has_value();
-                row << " " << (r ? fixed(r->median, 2) : "–") << " |";
+                row << " " << (r ? ratioCell(*r) : "–") << " |";
             }
             if (any) {
                 md << row.str() << "\n";
@@ -354,7 +323,9 @@ void writeJson(const Results& results, const std::filesystem::path& file)
                 const Samples* theirs = results.samples(p.name, m.id);
                 if (mine && theirs) {
                     if (const auto r = pairRatio(*mine, *theirs)) {
-                        ratios[QString::fromStdString(m.id)] = jsonSummary(*r);
+                        QJsonObject ratio = jsonSummary(r->rounds);
+                        ratio["ci95"] = QJsonArray{r->ci95.low, r->ci95.high};
+                        ratios[QString::fromStdString(m.id)] = ratio;
                     }
                 }
             }

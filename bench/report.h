@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "stats.h"
+
 namespace bench {
 
 struct Metric
@@ -18,9 +20,6 @@ struct Metric
     int decimals = 1;
 };
 
-// One sample per counted run; nullopt where the run did not yield one.
-using Samples = std::vector<std::optional<double>>;
-
 struct ProgramResult
 {
     std::string name;
@@ -29,24 +28,12 @@ struct ProgramResult
     std::vector<std::string> notes;          // what went wrong in single runs
 };
 
-struct Summary
-{
-    double median = 0;
-    double min = 0;
-    double max = 0;
-    int count = 0;
-};
-
-[[nodiscard]] std::optional<Summary> summarize(const Samples& samples);
-// The median of a[i] / b[i] over the runs where both have a sample and b's is not zero:
-// pairs taken in the same round see the same machine, however its speed drifts.
-[[nodiscard]] std::optional<Summary> pairRatio(const Samples& a, const Samples& b);
-
 struct Target
 {
     std::string goal;
     std::string measured;
-    std::optional<bool> met;  // nullopt: not measurable in this run
+    std::optional<bool>
+        met;  // nullopt: not measurable in this run; true: the whole interval meets it
 };
 
 struct Results

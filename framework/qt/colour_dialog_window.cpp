@@ -9,7 +9,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "colour_widgets.h"
+#include "colour_edit.h"
+#include "colour_preview.h"
+#include "field_validator.h"
+#include "fw/colour_text.h"
+#include "hue_sat_field.h"
+#include "lum_bar.h"
+#include "swatch.h"
+#include "swatch_grid.h"
 
 namespace fw {
 
@@ -17,12 +24,21 @@ namespace {
 
 using colour::Field;
 
-// Whatever is made here belongs to the toolkit object it is handed to: a widget to its parent,
-// a layout to its widget or to the layout it is added to.
-template <typename T, typename... Args>
-T* make(Args&&... args)
+// The toolkit deletes a child with its parent, and a layout with the layout it was added to:
+// these two hand over everything the window is made of.
+template <typename T, typename Parent, typename... Args>
+T* addChild(Parent* parent, Args&&... args)
 {
-    return new T(std::forward<Args>(args)...);  // NOLINT(cppcoreguidelines-owning-memory)
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory)
+    return new T(std::forward<Args>(args)..., parent);
+}
+
+template <typename T>
+T* addLayoutTo(QBoxLayout& outer)
+{
+    auto* layout = new T();  // NOLINT(cppcoreguidelines-owning-memory)
+    outer.addLayout(layout);
+    return layout;
 }
 
 struct FieldText
@@ -56,7 +72,7 @@ QString customName(int index, COLORREF colour)
 QPushButton* makeButton(const QString& text, const QString& name, const char* objectName,
                         QWidget* parent)
 {
-    auto* button = make<QPushButton>(text, parent);
+    auto* button = addChild<QPushButton>(parent, text);
     button->setAccessibleName(name);
     button->setObjectName(QLatin1String(objectName));
     return button;
@@ -64,7 +80,7 @@ QPushButton* makeButton(const QString& text, const QString& name, const char* ob
 
 QLabel* makeLabel(const char* text, QWidget* buddy, QWidget* parent)
 {
-    auto* label = make<QLabel>(QString::fromUtf8(text), parent);
+    auto* label = addChild<QLabel>(parent, QString::fromUtf8(text));
     label->setBuddy(buddy);
     return label;
 }
@@ -83,11 +99,10 @@ ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owne
     // Blocks its owner only; the toolkit keeps repainting the owner underneath.
     setWindowModality(Qt::WindowModal);
 
-    auto* columns = make<QHBoxLayout>(this);
+    auto* columns = addChild<QHBoxLayout>(this);
     // The dialog is as big as its contents, and grows when the editor opens.
     columns->setSizeConstraint(QLayout::SetFixedSize);
-    auto* basicColumn = make<QVBoxLayout>();
-    columns->addLayout(basicColumn);
+    auto* basicColumn = addLayoutTo<QVBoxLayout>(*columns);
     // Made in Tab order: the window's focus chain is the order its children were made in.
     buildBasicPart(*basicColumn);
     buildEditor();
@@ -107,9 +122,9 @@ ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owne
     // the dialog opened with, so it starts on OK.
     const colour::Selection selection = m_state.selection();
     if (selection.kind == colour::Selection::Basic) {
-        m_basic->current().setFocus();
+        m_basic->tabStop().setFocus();
     } else if (selection.kind == colour::Selection::Custom) {
-        m_custom->current().setFocus();
+        m_custom->tabStop().setFocus();
     } else {
         m_ok->setFocus();
     }
@@ -131,11 +146,11 @@ ColourDialogWindow::~ColourDialogWindow()
 
 void ColourDialogWindow::buildBasicPart(QBoxLayout& column)
 {
-    m_basic = make<SwatchGrid>(colour::BasicRows, colour::BasicColumns, this);
+    m_basic = addChild<SwatchGrid>(this, colour::BasicRows, colour::BasicColumns);
     m_basic->setObjectName(QStringLiteral("basicColours"));
     m_basic->setAccessibleName(QStringLiteral("Basic colours"));
-    m_custom =
-        make<SwatchGrid>(colour::CustomCount / colour::BasicColumns, colour::BasicColumns, this);
+    m_custom = addChild<SwatchGrid>(this, colour::CustomCount / colour::BasicColumns,
+                                    colour::BasicColumns);
     m_custom->setObjectName(QStringLiteral("customColours"));
     m_custom->setAccessibleName(QStringLiteral("Custom colours"));
 
@@ -153,8 +168,7 @@ void ColourDialogWindow::buildBasicPart(QBoxLayout& column)
     column.addStretch(1);
     column.addSpacing(6);
     column.addWidget(m_define);
-    auto* buttons = make<QHBoxLayout>();
-    column.addLayout(buttons);
+    auto* buttons = addLayoutTo<QHBoxLayout>(column);
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
 
@@ -173,18 +187,17 @@ void ColourDialogWindow::buildBasicPart(QBoxLayout& column)
 
 void ColourDialogWindow::buildEditor()
 {
-    m_editor = make<QWidget>(this);
+    m_editor = addChild<QWidget>(this);
     m_editor->setObjectName(QStringLiteral("editor"));
-    auto* rows = make<QVBoxLayout>(m_editor);
+    auto* rows = addChild<QVBoxLayout>(m_editor);
     rows->setContentsMargins(0, 0, 0, 0);
 
-    auto* picking = make<QHBoxLayout>();
-    rows->addLayout(picking);
-    m_field = make<HueSatField>(m_editor);
+    auto* picking = addLayoutTo<QHBoxLayout>(*rows);
+    m_field = addChild<HueSatField>(m_editor);
     m_field->setObjectName(QStringLiteral("hueSatField"));
     m_field->setAccessibleName(QStringLiteral("Hue and saturation field"));
     m_field->setToolTip(QStringLiteral("Hue across, saturation up"));
-    m_bar = make<LumBar>(m_editor);
+    m_bar = addChild<LumBar>(m_editor);
     m_bar->setObjectName(QStringLiteral("lumBar"));
     m_bar->setAccessibleName(QStringLiteral("Luminance bar"));
     picking->setSpacing(2);
@@ -192,31 +205,29 @@ void ColourDialogWindow::buildEditor()
     picking->addWidget(m_bar);
     picking->addStretch(1);
 
-    auto* lower = make<QHBoxLayout>();
-    rows->addLayout(lower);
-    auto* previewColumn = make<QGridLayout>();
-    lower->addLayout(previewColumn);
-    m_preview = make<ColourPreview>(m_editor);
+    auto* lower = addLayoutTo<QHBoxLayout>(*rows);
+    auto* previewColumn = addLayoutTo<QGridLayout>(*lower);
+    m_preview = addChild<ColourPreview>(m_editor);
     m_preview->setObjectName(QStringLiteral("preview"));
     m_preview->setAccessibleName(QStringLiteral("Preview"));
     m_preview->setToolTip(QStringLiteral("The colour the dialog opened with, and the new one"));
     previewColumn->setVerticalSpacing(2);
     previewColumn->addWidget(m_preview, 0, 0, 1, 2);
-    previewColumn->addWidget(make<QLabel>(QStringLiteral("Original"), m_editor), 1, 0,
+    previewColumn->addWidget(addChild<QLabel>(m_editor, QStringLiteral("Original")), 1, 0,
                              Qt::AlignHCenter);
-    previewColumn->addWidget(make<QLabel>(QStringLiteral("New"), m_editor), 1, 1, Qt::AlignHCenter);
+    previewColumn->addWidget(addChild<QLabel>(m_editor, QStringLiteral("New")), 1, 1,
+                             Qt::AlignHCenter);
     previewColumn->setRowStretch(2, 1);
     lower->addSpacing(8);
 
-    auto* fields = make<QGridLayout>();
-    lower->addLayout(fields);
+    auto* fields = addLayoutTo<QGridLayout>(*lower);
     for (std::size_t i = 0; i < FieldTexts.size(); ++i) {
         const FieldText& text = FieldTexts[i];
-        auto* e = make<ColourEdit>(m_editor);
+        auto* e = addChild<ColourEdit>(m_editor);
         e->setObjectName(QLatin1String(text.objectName));
         e->setAccessibleName(QLatin1String(text.accessibleName));
         const int max = colour::fieldMax(text.field);
-        e->setValidator(make<FieldValidator>(max, e));
+        e->setValidator(addChild<FieldValidator>(e, max));
         e->setAlignment(Qt::AlignRight);
         e->setWidthInDigits(4);
         e->setToolTip(QStringLiteral("0 to %1").arg(max));
@@ -227,7 +238,7 @@ void ColourDialogWindow::buildEditor()
         fields->addWidget(makeLabel(text.label, e, m_editor), row, column, Qt::AlignRight);
         fields->addWidget(e, row, column + 1);
     }
-    m_text = make<ColourEdit>(m_editor);
+    m_text = addChild<ColourEdit>(m_editor);
     m_text->setObjectName(QStringLiteral("colourText"));
     m_text->setAccessibleName(QStringLiteral("Colour as hex or name"));
     m_text->setToolTip(QStringLiteral("#RRGGBB, #RGB or a colour name such as teal"));
@@ -260,7 +271,7 @@ void ColourDialogWindow::connectEditor()
                 refresh(e);
             }
         });
-        e->finished = [this, field] { commit(field); };
+        e->finished = [this] { takeTypedText(); };
         e->stepped = [this, field](int delta) {
             const int value =
                 std::clamp(m_state.fieldValue(field) + delta, 0, colour::fieldMax(field));
@@ -270,9 +281,9 @@ void ColourDialogWindow::connectEditor()
     }
     // The text applies only when editing ends: on the way to "#123456" it passes "#123", a
     // colour of its own, which must not stay in force if what follows is refused.
-    m_text->finished = [this] { commitText(); };
+    m_text->finished = [this] { takeTypedText(); };
     connect(m_add, &QPushButton::clicked, this, [this] {
-        commitEditing();
+        takeTypedText();
         m_state.addToCustom();
         refresh();
     });
@@ -311,51 +322,28 @@ void ColourDialogWindow::refresh(const ColourEdit* typing)
     show(*m_text, QString::fromStdString(colour::formatColourText(current)));
 }
 
-void ColourDialogWindow::apply(Field field)
+void ColourDialogWindow::takeTypedText()
 {
-    // A field left as it was shown changes nothing: applying a channel would recompute the hue
-    // of a grey, say. Refused text leaves the model alone.
-    const QString text = edit(field).text();
-    if (text != QString::number(m_state.fieldValue(field))) {
-        m_state.setField(field, text.toStdString());
-    }
-}
-
-void ColourDialogWindow::applyText()
-{
-    const QString text = m_text->text();
-    if (text != QString::fromStdString(colour::formatColourText(m_state.current()))) {
-        m_state.setColourText(text.toStdString());
-    }
-}
-
-void ColourDialogWindow::commit(Field field)
-{
-    apply(field);
-    // Shows the value in force, in this field too.
-    refresh();
-}
-
-void ColourDialogWindow::commitText()
-{
-    applyText();
-    refresh();
-}
-
-void ColourDialogWindow::commitEditing()
-{
-    // Only the field being typed in holds text of its own, and a refresh in between would
-    // overwrite it: everything is applied first and shown once.
+    // Only the field being typed in holds text of its own; every other one shows the state. So
+    // each field is compared with what it would show, and a field left as it was shown changes
+    // nothing: taking a channel would recompute the hue of a grey, say. Refused text leaves the
+    // state alone, and the refresh puts the value in force back, in that field too.
     for (const FieldText& text : FieldTexts) {
-        apply(text.field);
+        const QString typed = edit(text.field).text();
+        if (typed != QString::number(m_state.fieldValue(text.field))) {
+            m_state.setField(text.field, typed.toStdString());
+        }
     }
-    applyText();
+    const QString typed = m_text->text();
+    if (typed != QString::fromStdString(colour::formatColourText(m_state.current()))) {
+        m_state.setColourText(typed.toStdString());
+    }
     refresh();
 }
 
 void ColourDialogWindow::accept()
 {
-    commitEditing();
+    takeTypedText();
     QDialog::accept();
 }
 

@@ -12,7 +12,7 @@
 
 #include <QDialog>
 
-#include "fw/colour_model.h"
+#include "fw/dialog_state.h"
 
 class QBoxLayout;
 class QPushButton;
@@ -36,7 +36,7 @@ public:
     ColourDialogWindow(ColourDialogWindow&&) = delete;
     ColourDialogWindow& operator=(ColourDialogWindow&&) = delete;
 
-    // A value still being typed counts: it is committed first, however OK was reached.
+    // A value still being typed counts: it is taken first, however OK was reached.
     void accept() override;
 
 private:
@@ -46,12 +46,9 @@ private:
 
     // Shows the model everywhere, except in the field the user is typing in.
     void refresh(const ColourEdit* typing = nullptr);
-    void apply(colour::Field field);
-    void applyText();
-    // Applies what the field holds and shows the outcome.
-    void commit(colour::Field field);
-    void commitText();
-    void commitEditing();
+    // Puts what the user typed into the state, then shows the state in every field. Every way
+    // editing ends comes here: a field left, Enter, Add and OK.
+    void takeTypedText();
     void expand();
 
     [[nodiscard]] ColourEdit& edit(colour::Field field) const;

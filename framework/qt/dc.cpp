@@ -2,15 +2,7 @@
 #include <QPainter>
 
 #include "native_window.h"
-
-namespace {
-
-QColor toQColor(COLORREF c)
-{
-    return {GetRValue(c), GetGValue(c), GetBValue(c)};
-}
-
-}  // namespace
+#include "to_qcolor.h"
 
 COLORREF CDC::SetBkColor(COLORREF color) noexcept
 {
@@ -31,7 +23,7 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
                     QPoint(static_cast<int>(rect->right) - 1, static_cast<int>(rect->bottom) - 1))
             : QRect();
     if ((options & ETO_OPAQUE) != 0 && area.isValid()) {
-        painter.fillRect(area, toQColor(m_bkColor));
+        painter.fillRect(area, fw::toQColor(m_bkColor));
     }
     if (text != nullptr && count > 0) {
         const QString s = QString::fromUtf8(text, static_cast<qsizetype>(count));

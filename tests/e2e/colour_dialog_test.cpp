@@ -24,7 +24,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* dialogCaption = "Colour";
 constexpr xt::Rgb black = 0x000000;
 constexpr xt::Rgb red = 0xFF0000;
 constexpr xt::Rgb blue = 0x0000FF;
@@ -195,8 +194,7 @@ protected:
     {
         switch (how) {
             case Opening::Click:
-                desktop().click({client().topLeft().x + button.centre().x,
-                                 client().topLeft().y + button.centre().y});
+                driver->clickButton();
                 break;
             case Opening::Space:
                 desktop().activate(window);
@@ -207,7 +205,7 @@ protected:
                 desktop().pressKey("Return");
                 break;
         }
-        dialog = desktop().findClient(dialogCaption);
+        dialog = driver->waitForDialog();
         waitForSwatches("the colour dialog did not come up");
     }
 
@@ -253,11 +251,7 @@ protected:
     // "Define Custom Colours >>" by its mnemonic; the dialog grows to the right.
     void expand()
     {
-        const int before = dialogClient().width;
-        desktop().pressKeys("alt+d");
-        if (!desktop().waitUntil([&] { return dialogClient().width > before; })) {
-            throw xt::Error("the dialog did not expand");
-        }
+        driver->expand(dialog);
         waitForSwatches("the expanded dialog");
     }
 

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "xt/app_driver.h"
 #include "xt/display.h"
+#include "xt/main_window.h"
 #include "xt/session.h"
 
 namespace {
@@ -29,26 +31,6 @@ void require(bool condition, const std::string& what)
     if (!condition) {
         throw xt::Error(what);
     }
-}
-
-// Opens the dialog from the main window's button and waits until it has the keyboard.
-xt::WindowId openDialog(const xt::Display& display, xt::WindowId main)
-{
-    const xt::Rect client = display.clientRect(main);
-    display.click(client.x + 80, client.y + 37);
-    const xt::WindowId dialog = display.findClient("Colour");
-    require(display.waitUntil(
-                [&] { return display.mapped(dialog) && display.activeWindow() == dialog; }),
-            "the dialog did not come up");
-    return dialog;
-}
-
-void expand(const xt::Display& display, xt::WindowId dialog)
-{
-    const int before = display.clientRect(dialog).width;
-    display.pressKeys("alt+d");
-    require(display.waitUntil([&] { return display.clientRect(dialog).width > before; }),
-            "the dialog did not expand");
 }
 
 // Keeps the pixels inside `keep` (root coordinates) and paints the rest the desktop's colour:
@@ -73,26 +55,17 @@ void run(const std::filesystem::path& output)
     const xt::Session session;
     const xt::Display display(session.displayName());
     xt::Process app = session.start(COLOUR_DIALOG_EXE);
-    const xt::WindowId main = display.findClient("MFC Colour dialog");
-    require(display.waitUntil([&] { return display.mapped(main); }), "no main window");
-
-    xt::WindowId dialog = openDialog(display, main);
-    expand(display, dialog);
-    display.pressKeys("alt+x");
-    display.typeText("#3A6EA5\n");
-    const auto mainShows = [&](xt::Rgb colour) {
-        const xt::Rect c = display.clientRect(main);
-        return display.grab(c).pixel(c.width - 10, c.height - 10) == colour;
-    };
-    require(display.waitUntil([&] { return !display.exists(dialog) && mainShows(chosen); }),
-            "the main window was not recoloured");
+    const xt::WindowId main = display.findClient(xt::main_window::caption);
+    const xt::AppDriver driver(display, main);
+    driver.waitShown();
+    driver.accept(chosen);
 
     // Again, with the colour typed and kept as a custom one, so that every part shows it.
-    dialog = openDialog(display, main);
-    expand(display, dialog);
-    display.pressKeys("alt+x");
-    display.typeText("#3A6EA5\t");
-    display.pressKeys("alt+a");
+    const xt::WindowId dialog = driver.openDialog();
+    driver.expand(dialog);
+    driver.typeColour(chosen);
+    display.pressKey("Tab");
+    driver.addToCustom(dialog, chosen);
 
     const xt::Rect mainFrame = display.frameRect(main);
     const xt::Rect client = display.clientRect(dialog);

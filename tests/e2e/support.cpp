@@ -1,7 +1,6 @@
 #include "support.h"
 
 #include <filesystem>
-#include <sstream>
 
 #include "xt/display.h"
 
@@ -52,26 +51,8 @@ testing::AssertionResult screenShows(const xt::Desktop& desktop, const xt::Rect&
 
 ImageCheck filledAroundButton(xt::Rgb fill)
 {
-    return [fill](const xt::Image& client) -> std::optional<std::string> {
-        const xt::Rect visibleButton = button.intersected(client.bounds());
-        if (const auto m = client.firstMismatch(fill, visibleButton)) {
-            std::ostringstream os;
-            os << "outside the button, " << *m;
-            return os.str();
-        }
-        const auto drawn = client.boundsOfAllBut(fill);
-        if (drawn != visibleButton) {
-            std::ostringstream os;
-            os << "the button's pixels fill ";
-            if (drawn) {
-                os << *drawn;
-            } else {
-                os << "nothing";
-            }
-            os << ", not " << visibleButton;
-            return os.str();
-        }
-        return std::nullopt;
+    return [fill](const xt::Image& client) {
+        return xt::main_window::paintedAroundButton(client, fill);
     };
 }
 
@@ -99,6 +80,7 @@ void ProgramTest::launch(const std::vector<std::string>& args)
 {
     app.emplace(desktop().start(program(), args));
     window = desktop().findClient(caption);
+    driver.emplace(desktop(), window);
 }
 
 void ProgramTest::waitShown()

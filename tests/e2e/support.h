@@ -12,14 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "xt/app_driver.h"
 #include "xt/desktop.h"
+#include "xt/main_window.h"
 
 namespace e2e {
 
-inline constexpr const char* caption = "MFC Colour dialog";
-inline constexpr xt::Rect createdFrame = xt::Rect::fromEdges(25, 25, 410, 200);
-inline constexpr xt::Rect button = xt::Rect::fromEdges(12, 12, 150, 62);  // client coordinates
-inline constexpr xt::Rgb white = 0xFFFFFF;
+using xt::main_window::button;
+using xt::main_window::caption;
+using xt::main_window::createdFrame;
+using xt::main_window::dialogCaption;
+using xt::main_window::white;
 
 // The program under test.
 [[nodiscard]] std::string program();
@@ -91,6 +94,7 @@ class ProgramTest : public testing::Test
 protected:
     std::optional<xt::Process> app;
     xt::WindowId window = 0;
+    std::optional<xt::AppDriver> driver;  // of `window`, once launched
 
     [[nodiscard]] virtual xt::Lane lane() const = 0;
     [[nodiscard]] const xt::Desktop& desktop() const { return *m_desktop; }

@@ -186,7 +186,6 @@ void checkOpened(const DialogState& dialog, COLORREF initial, DWORD flags)
     check(dialog.current() == expected && dialog.original() == expected);
     check(dialog.canExpand() == ((flags & CC_PREVENTFULLOPEN) == 0));
     check(dialog.expanded() == (dialog.canExpand() && (flags & CC_FULLOPEN) != 0));
-    check(dialog.anyColour() == ((flags & CC_ANYCOLOR) != 0));
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "dialog_driver.h"
 #include "fw/colour_model.h"
+#include "ip/dialog_driver.h"
 
 namespace rel {
 namespace {
@@ -110,15 +110,15 @@ TEST_P(NumericInput, FieldShowsAValueInRangeAndOkGivesThePreview)
     COLORREF typed = 0;
     COLORREF committed = 0;
     CColorDialog dialog(initial, CC_RGBINIT | CC_FULLOPEN);
-    const DialogResult result = runModal(dialog, [&](QWidget& window) {
-        QLineEdit& edit = lineEdit(window, f.objectName);
+    const ip::DialogResult result = ip::runModal(dialog, [&](QWidget& window) {
+        QLineEdit& edit = ip::lineEdit(window, f.objectName);
         before = edit.text();
-        c.entry == Entry::Typed ? typeInto(edit, c.text) : pasteInto(edit, c.text);
-        typed = previewColour(window);
-        leave(edit);
+        c.entry == Entry::Typed ? ip::typeInto(edit, c.text) : ip::pasteInto(edit, c.text);
+        typed = ip::previewColour(window);
+        ip::leave(edit);
         after = edit.text();
-        committed = previewColour(window);
-        QTest::mouseClick(&child(window, "okButton"), Qt::LeftButton);
+        committed = ip::previewColour(window);
+        QTest::mouseClick(&ip::child(window, "okButton"), Qt::LeftButton);
     });
 
     const int max = fw::colour::fieldMax(f.field);
@@ -184,13 +184,13 @@ TEST_P(TextInput, FieldShowsTheColourInForceAndOkGivesThePreview)
     QString after;
     COLORREF committed = 0;
     CColorDialog dialog(initial, CC_RGBINIT | CC_FULLOPEN);
-    const DialogResult result = runModal(dialog, [&](QWidget& window) {
-        QLineEdit& edit = lineEdit(window, "colourText");
-        c.entry == Entry::Typed ? typeInto(edit, c.text) : pasteInto(edit, c.text);
-        leave(edit);
+    const ip::DialogResult result = ip::runModal(dialog, [&](QWidget& window) {
+        QLineEdit& edit = ip::lineEdit(window, "colourText");
+        c.entry == Entry::Typed ? ip::typeInto(edit, c.text) : ip::pasteInto(edit, c.text);
+        ip::leave(edit);
         after = edit.text();
-        committed = previewColour(window);
-        QTest::mouseClick(&child(window, "okButton"), Qt::LeftButton);
+        committed = ip::previewColour(window);
+        QTest::mouseClick(&ip::child(window, "okButton"), Qt::LeftButton);
     });
 
     EXPECT_EQ(after.toStdString(), c.shows);

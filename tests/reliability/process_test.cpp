@@ -42,7 +42,7 @@ TEST(Threads, EveryThreadButTheMainOneIsTheToolkits)
     const xt::Session session;
     const xt::Display display(session.displayName());
     xt::Process app = session.start(program());
-    const Driver drive(display, display.findClient(mainCaption));
+    const xt::AppDriver drive(display, display.findClient(xt::main_window::caption));
     drive.waitShown();
 
     const auto check = [&](const char* when) {
@@ -83,7 +83,8 @@ TEST(Run, WritesNothingAndTalksOnlyToItsDisplayAndBus)
         "strace", {"-f", "-e", "trace=%file,%network,%process", "-o", log.string(), program()},
         env);
     // Tracing every call makes the start several times slower.
-    const Driver drive(display, display.findClient(mainCaption, xt::defaultTimeout * 4), 4);
+    const xt::AppDriver drive(
+        display, display.findClient(xt::main_window::caption, xt::defaultTimeout * 4), 4);
     drive.waitShown();
     // Custom colours defined, a colour accepted, another opening cancelled.
     const xt::WindowId dialog = drive.openDialog();
@@ -132,7 +133,7 @@ TEST_P(LostDisplay, EndsAtOnceWithAnErrorCodeAndNoCrash)
     std::optional<xt::Display> display(std::in_place, session.displayName());
     xt::Process app = session.start(program());
     {
-        const Driver drive(*display, display->findClient(mainCaption));
+        const xt::AppDriver drive(*display, display->findClient(xt::main_window::caption));
         drive.waitShown();
         if (GetParam().dialogOpen) {
             static_cast<void>(drive.openDialog());

@@ -16,9 +16,9 @@
 
 #include "colour_frame.h"
 #include "cycle_colours.h"
-#include "dialog_driver.h"
 #include "fw/app.h"
 #include "fw/colour_model.h"
+#include "ip/dialog_driver.h"
 #include "native_window.h"
 #include "proc.h"
 
@@ -35,12 +35,12 @@ COLORREF colourOfCycle(int cycle)
 // colour's text, press Enter.
 void answerWith(QWidget& window, COLORREF colour)
 {
-    auto& define = dynamic_cast<QPushButton&>(child(window, "defineButton"));
-    if (!child(window, "editor").isVisible() && define.isEnabled()) {
+    auto& define = dynamic_cast<QPushButton&>(ip::child(window, "defineButton"));
+    if (!ip::child(window, "editor").isVisible() && define.isEnabled()) {
         QTest::mouseClick(&define, Qt::LeftButton);
     }
-    QLineEdit& text = lineEdit(window, "colourText");
-    typeInto(text, QString::fromStdString(fw::colour::formatColourText(colour)));
+    QLineEdit& text = ip::lineEdit(window, "colourText");
+    ip::typeInto(text, QString::fromStdString(fw::colour::formatColourText(colour)));
     QTest::keyClick(&text, Qt::Key_Return);
 }
 

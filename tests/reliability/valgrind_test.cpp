@@ -58,8 +58,9 @@ TEST(Memcheck, AWholeRunHasNoInvalidAccessAndLosesNothing)
          std::string("--suppressions=") + SUPPRESSIONS, "--log-file=" + log.string(), program()});
     // memcheck runs a program some twenty times slower.
     constexpr int slowdown = 20;
-    const Driver drive(display, display.findClient(mainCaption, xt::defaultTimeout * slowdown),
-                       slowdown);
+    const xt::AppDriver drive(
+        display, display.findClient(xt::main_window::caption, xt::defaultTimeout * slowdown),
+        slowdown);
     drive.waitShown();
     // Twenty openings, every other one accepted.
     xt::Rgb shown = 0xFFFFFF;

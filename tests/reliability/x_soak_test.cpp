@@ -13,8 +13,8 @@ TEST(SoakThroughTheServer, TwentyAcceptedOpeningsEachPaintTheirColourAndLeaveNoW
     const xt::Session session;
     const xt::Display display(session.displayName());
     xt::Process app = session.start(program());
-    const xt::WindowId main = display.findClient(mainCaption);
-    const Driver drive(display, main);
+    const xt::WindowId main = display.findClient(xt::main_window::caption);
+    const xt::AppDriver drive(display, main);
     drive.waitShown();
     // The window manager's own windows are viewable too.
     const std::vector<xt::WindowId> before = display.viewableTopLevels();

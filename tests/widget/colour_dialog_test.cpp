@@ -13,21 +13,23 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include "colour_widgets.h"
 #include "fw/colour_dialog.h"
 #include "fw/colour_model.h"
 #include "fw/wnd.h"
+#include "hue_sat_field.h"
+#include "ip/dialog_driver.h"
+#include "lum_bar.h"
 #include "native_window.h"
+#include "swatch.h"
 
 namespace {
 
 using fw::colour::basicColours;
 using fw::colour::describeColour;
+using ip::previewColour;
 
 constexpr COLORREF Red = RGB(255, 0, 0);
 constexpr COLORREF Blue = RGB(0, 0, 255);
@@ -116,61 +118,15 @@ std::string nameOf(const QWidget* widget)
     return widget->objectName().toStdString();
 }
 
-// The colour the preview shows as the new one, read from its pixels.
-COLORREF previewColour(QDialog& dialog)
-{
-    QWidget& preview = part(dialog, "preview");
-    const QImage image = preview.grab().toImage();
-    const QRgb p = image.pixel(image.width() * 3 / 4, image.height() / 2);
-    return RGB(static_cast<BYTE>(qRed(p)), static_cast<BYTE>(qGreen(p)),
-               static_cast<BYTE>(qBlue(p)));
-}
-
 QString accessibleName(QWidget* widget)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     return iface != nullptr ? iface->text(QAccessible::Name) : QString();
 }
 
-// Opens the dialog and runs `script` on it once it is up and active. Afterwards the dialog must
-// be gone, window and object.
 int runDialog(CColorDialog& dialog, const std::function<void(QDialog&)>& script)
 {
-    bool ran = false;
-    QPointer<QDialog> seen;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (modal == nullptr || !seen.isNull()) {
-            return;
-        }
-        poll.stop();
-        ran = true;
-        seen = modal;
-        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
-        script(*modal);
-    });
-    poll.start();
-    // A script that leaves the dialog up fails the test instead of hanging it.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            ADD_FAILURE() << "the dialog was left open";
-            modal->close();
-        }
-    });
-    guard.start(10000);
-
-    const int code = dialog.DoModal();
-    EXPECT_TRUE(ran) << "the dialog never came up";
-    EXPECT_TRUE(seen.isNull()) << "the dialog object outlived DoModal";
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        EXPECT_FALSE(w->isVisible() && qobject_cast<QDialog*>(w) != nullptr)
-            << "a dialog window is left: " << w->objectName().toStdString();
-    }
-    return code;
+    return ip::runModal(dialog, script).code;
 }
 
 // The toolkit's message handler is a plain function: it finds the handler to pass on to here.

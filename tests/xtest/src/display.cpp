@@ -494,8 +494,24 @@ Image Display::grab(const Rect& area) const
         throw Error("XGetImage of " + toString(area) + " failed");
     }
     const Visual* visual = DefaultVisual(m_dpy, DefaultScreen(m_dpy));
+    const auto width = static_cast<size_t>(area.width);
     std::vector<Rgb> pixels;
-    pixels.reserve(static_cast<size_t>(area.width) * area.height);
+    // XGetPixel costs milliseconds for a window, too slow to poll the screen every millisecond:
+    // a 24-bit TrueColor screen such as Xvfb's is taken row by row as the server sent it.
+    if (image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
+        visual->red_mask == 0xFF0000 && visual->green_mask == 0xFF00 && visual->blue_mask == 0xFF) {
+        pixels.resize(width * static_cast<size_t>(area.height));
+        for (int y = 0; y < area.height; ++y) {
+            Rgb* row = pixels.data() + static_cast<size_t>(y) * width;
+            std::memcpy(row, image->data + static_cast<ptrdiff_t>(y) * image->bytes_per_line,
+                        width * sizeof(Rgb));
+            for (size_t x = 0; x < width; ++x) {
+                row[x] &= 0xFFFFFFU;  // the padding byte is not a colour
+            }
+        }
+        return {area.width, area.height, std::move(pixels)};
+    }
+    pixels.reserve(width * static_cast<size_t>(area.height));
     for (int y = 0; y < area.height; ++y) {
         for (int x = 0; x < area.width; ++x) {
             const unsigned long p = XGetPixel(image.get(), x, y);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 
@@ -57,6 +58,12 @@ std::optional<Mismatch> Image::firstMismatch(const Rect& area, Rgb expected,
         }
     }
     return std::nullopt;
+}
+
+bool Image::uniform() const
+{
+    return std::adjacent_find(m_pixels.begin(), m_pixels.end(), std::not_equal_to<>()) ==
+           m_pixels.end();
 }
 
 std::optional<Rect> Image::boundsOfAllBut(Rgb background) const

@@ -1,4 +1,8 @@
-// The X11 lane: everything is the Session's and the Display's.
+// The X11 lane: everything is the Session's and the Display's, its own or, over a display of the
+// caller's, that one's alone.
+#include <optional>
+#include <utility>
+
 #include "lanes.h"
 #include "xt/display.h"
 #include "xt/session.h"
@@ -10,19 +14,22 @@ namespace {
 class X11Desktop final : public Desktop
 {
 public:
+    X11Desktop() : m_own(std::in_place), m_session(&m_own->session), m_display(m_own->display) {}
+    explicit X11Desktop(const Display& display) : m_display(display) {}
+
     [[nodiscard]] Lane lane() const override { return Lane::X11; }
     [[nodiscard]] const Environment& environment() const override
     {
-        return m_session.environment();
+        return session().environment();
     }
     [[nodiscard]] std::vector<std::filesystem::path> userFiles() const override
     {
-        return m_session.userFiles();
+        return session().userFiles();
     }
     [[nodiscard]] Process start(const std::string& program, const std::vector<std::string>& args,
                                 const Environment& env) const override
     {
-        return m_session.start(program, args, env);
+        return session().start(program, args, env);
     }
     [[nodiscard]] Rect screenRect() const override { return m_display.screenRect(); }
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition,
@@ -64,11 +71,26 @@ public:
     }
 
     [[nodiscard]] const Display* x11() const override { return &m_display; }
-    [[nodiscard]] const Session* x11Session() const override { return &m_session; }
+    [[nodiscard]] const Session* x11Session() const override { return m_session; }
 
 private:
-    Session m_session;
-    Display m_display{m_session.displayName()};
+    struct Own
+    {
+        Session session;
+        Display display{session.displayName()};
+    };
+
+    [[nodiscard]] const Session& session() const
+    {
+        if (m_session == nullptr) {
+            throw Error("a desktop over a display of the caller's starts no programs");
+        }
+        return *m_session;
+    }
+
+    std::optional<Own> m_own;
+    const Session* m_session = nullptr;
+    const Display& m_display;
 };
 
 }  // namespace
@@ -79,3 +101,12 @@ std::unique_ptr<Desktop> makeX11Desktop()
 }
 
 }  // namespace xt::detail
+
+namespace xt {
+
+std::unique_ptr<Desktop> desktopOver(const Display& display)
+{
+    return std::make_unique<detail::X11Desktop>(display);
+}
+
+}  // namespace xt

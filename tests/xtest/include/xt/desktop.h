@@ -137,5 +137,8 @@ protected:
 
 // A private desktop of that lane, ready for programs.
 [[nodiscard]] std::unique_ptr<Desktop> makeDesktop(Lane lane);
+// The X11 lane's windows, pixels and input through a display of the caller's, which must outlive
+// it; it starts no programs (environment(), userFiles() and start() throw Error).
+[[nodiscard]] std::unique_ptr<Desktop> desktopOver(const Display& display);
 
 }  // namespace xt

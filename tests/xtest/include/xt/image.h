@@ -52,6 +52,8 @@ public:
         return firstMismatch(bounds(), expected, except);
     }
 
+    // Whether every pixel has the same colour: an empty image is.
+    [[nodiscard]] bool uniform() const;
     // The smallest rectangle holding every pixel that is not `background`; nullopt if none is.
     [[nodiscard]] std::optional<Rect> boundsOfAllBut(Rgb background) const;
 
@@ -61,6 +63,8 @@ public:
     void savePpm(const std::filesystem::path& file) const;
     // The same format back, as grim writes it; throws Error on anything else.
     [[nodiscard]] static Image fromPpm(std::string_view bytes);
+
+    friend bool operator==(const Image&, const Image&) = default;
 
 private:
     int m_width = 0;

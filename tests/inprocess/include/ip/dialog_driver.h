@@ -3,14 +3,14 @@
 
 #include <functional>
 
-#include <QColor>
+#include <QDialog>
 #include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
 #include "fw/colour_dialog.h"
 
-namespace rel {
+namespace ip {
 
 struct DialogResult
 {
@@ -18,13 +18,16 @@ struct DialogResult
     COLORREF colour = 0;
 };
 
-// Opens `dialog` modally and runs `act` on its window once it is up; `act` must end it. A
-// dialog still open after a generous while is cancelled, so a broken case fails and never hangs.
-DialogResult runModal(CColorDialog& dialog, const std::function<void(QWidget& window)>& act);
+// Opens `dialog` modally and runs `act` on its window once it is up and active; `act` must end
+// it. Afterwards the dialog must be gone, window and object. A dialog still open after a
+// generous while fails the test and is closed, so a broken case never hangs; so does an
+// exception out of `act`, which must not unwind through the toolkit's loop.
+DialogResult runModal(CColorDialog& dialog, const std::function<void(QDialog& window)>& act);
 
 // The "new" half of the dialog's preview, as painted.
 [[nodiscard]] COLORREF previewColour(QWidget& window);
 
+// Throw std::runtime_error when the dialog has no such control.
 [[nodiscard]] QLineEdit& lineEdit(QWidget& window, const char* objectName);
 [[nodiscard]] QWidget& child(QWidget& window, const char* objectName);
 
@@ -37,4 +40,4 @@ void pasteInto(QLineEdit& edit, const QString& text);
 // Tab away, which ends editing and hands the text to the dialog.
 void leave(QLineEdit& edit);
 
-}  // namespace rel
+}  // namespace ip

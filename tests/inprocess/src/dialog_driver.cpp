@@ -1,4 +1,4 @@
-#include "dialog_driver.h"
+#include "ip/dialog_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,11 @@
 #include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
-namespace rel {
+namespace ip {
 
 namespace {
 
@@ -26,18 +27,21 @@ QWidget& found(QWidget* w, const char* objectName)
 
 }  // namespace
 
-DialogResult runModal(CColorDialog& dialog, const std::function<void(QWidget& window)>& act)
+DialogResult runModal(CColorDialog& dialog, const std::function<void(QDialog& window)>& act)
 {
     bool acted = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* window = QApplication::activeModalWidget();
-        if (window == nullptr) {
+    QPointer<QDialog> seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (window == nullptr || !seen.isNull()) {
             return;
         }
-        window->activateWindow();
-        static_cast<void>(QTest::qWaitForWindowActive(window));
+        poll.stop();
         acted = true;
-        // Exceptions must not unwind through the toolkit's loop.
+        seen = window;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         try {
             act(*window);
         } catch (const std::exception& e) {
@@ -45,18 +49,23 @@ DialogResult runModal(CColorDialog& dialog, const std::function<void(QWidget& wi
             window->close();
         }
     });
-    // A guard against a case that leaves the dialog up; the case then fails on the result.
+    poll.start();
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] {
         if (QWidget* window = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "the dialog was left open";
             window->close();
         }
     });
     guard.start(60000);
+
     const int code = dialog.DoModal();
-    if (!acted) {
-        throw std::runtime_error("the dialog never came up as the active modal window");
+    EXPECT_TRUE(acted) << "the dialog never came up as the active modal window";
+    EXPECT_TRUE(seen.isNull()) << "the dialog object outlived DoModal";
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(w->isVisible() && qobject_cast<QDialog*>(w) != nullptr)
+            << "a dialog window is left: " << w->objectName().toStdString();
     }
     return {code, dialog.GetColor()};
 }
@@ -116,4 +125,4 @@ void leave(QLineEdit& edit)
     QTest::keyClick(&edit, Qt::Key_Tab);
 }
 
-}  // namespace rel
+}  // namespace ip

@@ -1,0 +1,145 @@
+#include "fw/colour_text.h"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <system_error>
+
+#include "fw/palette.h"
+
+namespace fw::colour {
+namespace {
+
+constexpr std::size_t ColourTextLimit = 64;
+
+bool isBlank(char c) noexcept
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isWhitespace(char c) noexcept
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+template <typename Predicate>
+std::string_view trimmed(std::string_view text, Predicate strip) noexcept
+{
+    while (!text.empty() && strip(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && strip(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+char hexDigit(unsigned value) noexcept
+{
+    return "0123456789ABCDEF"[value & 0xFU];
+}
+
+void appendHex(std::string& out, BYTE value)
+{
+    out += hexDigit(value >> 4U);
+    out += hexDigit(value);
+}
+
+void appendNumber(std::string& out, int value)
+{
+    std::array<char, 12> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    out.append(digits.data(), result.ptr);
+}
+
+std::optional<COLORREF> parseHex(std::string_view digits) noexcept
+{
+    if (digits.size() != 3 && digits.size() != 6) {
+        return std::nullopt;
+    }
+    std::uint32_t value = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value, 16);
+    if (error != std::errc{} || stop != end) {
+        return std::nullopt;
+    }
+    if (digits.size() == 3) {
+        // #RGB doubles each digit: #F80 is #FF8800.
+        const auto twice = [&](unsigned shift) { return ((value >> shift) & 0xFU) * 0x11U; };
+        value = (twice(8) << 16U) | (twice(4) << 8U) | twice(0);
+    }
+    return fromRrggbb(value);
+}
+
+}  // namespace
+
+std::optional<int> parseFieldValue(std::string_view text, int max) noexcept
+{
+    if (max < 0) {
+        return std::nullopt;
+    }
+    const std::string_view digits = trimmed(text, isBlank);
+    if (digits.empty()) {
+        return std::nullopt;
+    }
+    const char* const end = digits.data() + digits.size();
+    // from_chars takes ASCII digits only, no sign for an unsigned type, and reports overflow
+    // while still consuming every digit, which is all the clamping needs.
+    unsigned long long value = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    if (stop != end) {
+        return std::nullopt;
+    }
+    if (error == std::errc::result_out_of_range) {
+        return max;
+    }
+    if (error != std::errc{}) {
+        return std::nullopt;
+    }
+    return value > static_cast<unsigned long long>(max) ? max : static_cast<int>(value);
+}
+
+std::string formatColourText(COLORREF colour)
+{
+    std::string text = "#";
+    appendHex(text, GetRValue(colour));
+    appendHex(text, GetGValue(colour));
+    appendHex(text, GetBValue(colour));
+    return text;
+}
+
+std::optional<COLORREF> parseColourText(std::string_view text) noexcept
+{
+    if (text.size() > ColourTextLimit) {
+        return std::nullopt;
+    }
+    text = trimmed(text, isWhitespace);
+    if (!text.empty() && text.front() == '#') {
+        return parseHex(text.substr(1));
+    }
+    return cssColour(text);
+}
+
+std::string describeColour(COLORREF colour)
+{
+    colour &= RgbMask;
+    std::string text;
+    if (const std::string_view name = colourName(colour); !name.empty()) {
+        text = name;
+        text += ", ";
+        text += formatColourText(colour);
+        return text;
+    }
+    text = formatColourText(colour);
+    text += " (red ";
+    appendNumber(text, GetRValue(colour));
+    text += ", green ";
+    appendNumber(text, GetGValue(colour));
+    text += ", blue ";
+    appendNumber(text, GetBValue(colour));
+    text += ')';
+    return text;
+}
+
+}  // namespace fw::colour

@@ -1,0 +1,42 @@
+#include "colour_preview.h"
+
+#include <QPainter>
+
+#include "fw/colour_text.h"
+#include "to_qcolor.h"
+
+namespace fw {
+
+ColourPreview::ColourPreview(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize ColourPreview::sizeHint() const
+{
+    return {96, 44};
+}
+
+void ColourPreview::setColours(COLORREF original, COLORREF current)
+{
+    m_original = original;
+    m_current = current;
+    setAccessibleDescription(QStringLiteral("original %1; new %2")
+                                 .arg(QString::fromStdString(colour::describeColour(original)),
+                                      QString::fromStdString(colour::describeColour(current))));
+    update();
+}
+
+void ColourPreview::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    const QRect inner = rect().adjusted(1, 1, -1, -1);
+    const int half = inner.width() / 2;
+    painter.fillRect(QRect(inner.left(), inner.top(), half, inner.height()), toQColor(m_original));
+    painter.fillRect(QRect(inner.left() + half, inner.top(), inner.width() - half, inner.height()),
+                     toQColor(m_current));
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace fw

@@ -1,0 +1,106 @@
+#include "lum_bar.h"
+
+#include <algorithm>
+
+#include <QPainter>
+#include <QPolygon>
+
+#include "fw/hsl.h"
+#include "fw/picking_geometry.h"
+#include "to_qcolor.h"
+
+namespace fw {
+
+namespace {
+
+constexpr int BarWidth = 20;
+constexpr int PointerGap = 2;
+constexpr int PointerSize = 4;
+
+}  // namespace
+
+LumBar::LumBar(QWidget* parent) : PickingControl(parent)
+{}
+
+QSize LumBar::sizeHint() const
+{
+    return {Inset + BarWidth + PointerGap + 2 * PointerSize + Inset, ColoursHeight + 2 * Inset};
+}
+
+QRect LumBar::bar() const
+{
+    return {Inset, Inset, BarWidth, height() - 2 * Inset};
+}
+
+void LumBar::setHsl(int hue, int sat, int lum)
+{
+    if (hue != m_hue || sat != m_sat || lum != m_lum || accessibleDescription().isEmpty()) {
+        m_hue = hue;
+        m_sat = sat;
+        m_lum = lum;
+        setAccessibleDescription(QStringLiteral("luminance %1").arg(lum));
+        update();
+    }
+}
+
+void LumBar::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    const QRect b = bar();
+    for (int y = 0; y < b.height(); ++y) {
+        const COLORREF c = colour::fromHsl({m_hue, m_sat, colour::lumAt(y, b.height())});
+        painter.fillRect(b.left(), b.top() + y, b.width(), 1, toQColor(c));
+    }
+    drawFrame(painter, b);
+
+    const int y = b.top() + colour::yForLum(m_lum, b.height());
+    const int tip = b.right() + 1 + PointerGap;
+    const QPolygon pointer({QPoint(tip, y), QPoint(tip + 2 * PointerSize, y - PointerSize),
+                            QPoint(tip + 2 * PointerSize, y + PointerSize)});
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::WindowText));
+    painter.drawPolygon(pointer);
+}
+
+void LumBar::pickAt(QPoint position)
+{
+    const QRect b = bar();
+    if (picked) {
+        picked(colour::lumAt(position.y() - b.top(), b.height()));
+    }
+}
+
+bool LumBar::stepKey(int key, int step)
+{
+    int lum = m_lum;
+    switch (key) {
+        case Qt::Key_Up:
+            lum += step;
+            break;
+        case Qt::Key_Down:
+            lum -= step;
+            break;
+        case Qt::Key_PageUp:
+            lum += 10;
+            break;
+        case Qt::Key_PageDown:
+            lum -= 10;
+            break;
+        case Qt::Key_Home:
+            lum = colour::LumMax;
+            break;
+        case Qt::Key_End:
+            lum = 0;
+            break;
+        default:
+            return false;
+    }
+    if (picked) {
+        picked(std::clamp(lum, 0, colour::LumMax));
+    }
+    return true;
+}
+
+}  // namespace fw

@@ -1,0 +1,169 @@
+// Field values and colours as text.
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "fw/colour_text.h"
+#include "test_colours.h"
+
+namespace {
+
+using namespace fw::colour::test;
+
+struct FieldCase
+{
+    std::string text;
+    int max;
+    std::optional<int> expected;
+};
+
+TEST(ParseFieldValue, Table)
+{
+    const std::string tenKilobytes(10'000, '9');
+    const FieldCase cases[] = {
+        {"0", 255, 0},
+        {"255", 255, 255},
+        {"256", 255, 255},
+        {"240", 239, 239},
+        {"007", 255, 7},
+        {"0000", 240, 0},
+        {" 42", 255, 42},
+        {"42\t", 255, 42},
+        {" \t 9 \t", 239, 9},
+        {"99999999999999999999999999", 240, 240},
+        {tenKilobytes, 255, 255},
+        {std::string(10'000, '0') + "12", 255, 12},
+        {std::string(5'000, ' ') + "12" + std::string(5'000, '\t'), 255, 12},
+        // Refused.
+        {"", 255, std::nullopt},
+        {"   ", 255, std::nullopt},
+        {"\t", 255, std::nullopt},
+        {"+5", 255, std::nullopt},
+        {"-5", 255, std::nullopt},
+        {"-0", 255, std::nullopt},
+        {"1e2", 255, std::nullopt},
+        {"0x10", 255, std::nullopt},
+        {"1 2", 255, std::nullopt},
+        {"1.5", 255, std::nullopt},
+        {"12a", 255, std::nullopt},
+        {"a12", 255, std::nullopt},
+        {"\n5", 255, std::nullopt},
+        {"5\r", 255, std::nullopt},
+        {std::string("1\0"
+                     "2",
+                     3),
+         255, std::nullopt},
+        {std::string("\0", 1), 255, std::nullopt},
+        {"\xD9\xA1\xD9\xA2", 255, std::nullopt},          // Arabic-Indic 12
+        {"\xEF\xBC\x91\xEF\xBC\x92", 255, std::nullopt},  // full-width 12
+        {"1\xEF\xBC\x92", 255, std::nullopt},             // 1 and a full-width 2
+        {"\xF0\x9F\x98\x80", 255, std::nullopt},          // an emoji
+        {"\xC2\xA0"
+         "5",
+         255, std::nullopt},  // no-break space
+        {tenKilobytes + "x", 255, std::nullopt},
+        {"5", -1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.text.substr(0, 40) << "\" max " << c.max);
+        EXPECT_EQ(fw::colour::parseFieldValue(c.text, c.max), c.expected);
+    }
+}
+
+TEST(ColourText, FormatIsUpperCaseRedFirst)
+{
+    EXPECT_EQ(fw::colour::formatColourText(RGB(0x3A, 0x7F, 0x10)), "#3A7F10");
+    EXPECT_EQ(fw::colour::formatColourText(0xFF0000FFU), "#FF0000");
+    EXPECT_EQ(fw::colour::formatColourText(Black), "#000000");
+}
+
+TEST(ColourText, EveryColourRoundTrips)
+{
+    std::size_t failures = 0;
+    for (COLORREF c = 0; c < ColourCount; ++c) {
+        if (fw::colour::parseColourText(fw::colour::formatColourText(c)) != c) {
+            ++failures;
+        }
+    }
+    EXPECT_EQ(failures, 0U);
+}
+
+TEST(ColourText, Descriptions)
+{
+    EXPECT_EQ(fw::colour::describeColour(Red), "red, #FF0000");
+    EXPECT_EQ(fw::colour::describeColour(RGB(0x3A, 0x7F, 0x10)),
+              "#3A7F10 (red 58, green 127, blue 16)");
+}
+
+struct ColourTextCase
+{
+    std::string text;
+    std::optional<COLORREF> expected;
+};
+
+TEST(ParseColourText, Table)
+{
+    const ColourTextCase cases[] = {
+        {"#FF0000", Red},
+        {"#ff8000", RGB(255, 128, 0)},
+        {"#aBcDeF", RGB(0xAB, 0xCD, 0xEF)},
+        {"#F80", RGB(0xFF, 0x88, 0x00)},
+        {"#abc", RGB(0xAA, 0xBB, 0xCC)},
+        {"  #123456\n", RGB(0x12, 0x34, 0x56)},
+        {"\t#000\r\n", Black},
+        {"red", Red},
+        {"RED", Red},
+        {"green", RGB(0, 128, 0)},
+        {"lime", Green},
+        {"grey", Grey},
+        {"GRAY", Grey},
+        {"rebeccapurple", RGB(0x66, 0x33, 0x99)},
+        {"CornflowerBlue", RGB(0x64, 0x95, 0xED)},
+        {"aliceblue", RGB(0xF0, 0xF8, 0xFF)},
+        {"yellowgreen", RGB(0x9A, 0xCD, 0x32)},
+        {"lightgoldenrodyellow", RGB(0xFA, 0xFA, 0xD2)},
+        {" silver ", Silver},
+        {std::string(61, ' ') + "red", Red},  // 64 bytes
+        // Refused.
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"#", std::nullopt},
+        {"#1", std::nullopt},
+        {"#12", std::nullopt},
+        {"#1234", std::nullopt},
+        {"#12345", std::nullopt},
+        {"#1234567", std::nullopt},
+        {"#GGGGGG", std::nullopt},
+        {"#12345G", std::nullopt},
+        {"#+12345", std::nullopt},
+        {"#-12345", std::nullopt},
+        {"# 123456", std::nullopt},
+        {"#0x1234", std::nullopt},
+        {"##123456", std::nullopt},
+        {"FF0000", std::nullopt},
+        {"0xFF0000", std::nullopt},
+        {"transparent", std::nullopt},
+        {"redd", std::nullopt},
+        {"re d", std::nullopt},
+        {"red blue", std::nullopt},
+        {"light grey", std::nullopt},
+        {std::string("red\0", 4), std::nullopt},
+        {std::string("#123\0", 5), std::nullopt},
+        {"r\xC3\xA9"
+         "d",
+         std::nullopt},
+        {"\xEF\xBC\x83"
+         "123456",
+         std::nullopt},                                // full-width number sign
+        {std::string(62, ' ') + "red", std::nullopt},  // 65 bytes, however short once trimmed
+        {std::string(10'000, 'a'), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.text.substr(0, 40) << '"');
+        EXPECT_EQ(fw::colour::parseColourText(c.text), c.expected);
+    }
+}
+
+}  // namespace
