@@ -378,6 +378,12 @@ protected:
         return screenShows(desktop(), right, filledWith(colour, "right of the dialog, "));
     }
 
+    // After a click on the blocked main window: the dialog has the keyboard again.
+    [[nodiscard]] bool keyboardBackWithTheDialog() const
+    {
+        return desktop().waitUntil([&] { return desktop().activeWindow() == dialog; });
+    }
+
     // What the program paints when asked now. On X11, the cover's pixels stay until the program
     // repaints what it uncovers, and it does that after everything it was sent before, so this
     // also shows that no repaint in another colour is still to come. A compositor keeps the
@@ -735,6 +741,7 @@ TEST_P(Dialog, OwnersButtonIsIgnoredWhileTheDialogIsUp)
     // The keyboard is still the dialog's (see ClickOnTheOwner); sway leaves the dialog under
     // the window just clicked, so it is answered without the mouse. From black, Right picks the
     // next swatch of the row.
+    ASSERT_TRUE(keyboardBackWithTheDialog());
     desktop().pressKey("Right");
     const xt::Rgb next = basicColour(blackIndex + 1);
     accept(next);
@@ -764,11 +771,13 @@ TEST_P(ClickOnTheOwner, LeavesTheKeyboardWithTheDialog)
                              : xt::Point{(over.right() + c.right()) / 2, c.y + c.height / 2};
     ASSERT_FALSE(over.contains(at));
     desktop().click(at);
-    // Once the program and then the window manager have dealt with the click, the focus has
-    // gone wherever they sent it.
+    // On X11, once the program and then the window manager have dealt with the click, the focus
+    // has gone wherever they sent it. On Wayland the hand-back goes through the compositor's
+    // activation, which takes the program a round trip of its own, so the focus is waited for;
+    // Esc then shows that no later activation took it away again.
     ASSERT_TRUE(repaintShows(white));
     desktop().settle();
-    ASSERT_EQ(desktop().activeWindow(), dialog) << "the main window is " << window;
+    ASSERT_TRUE(keyboardBackWithTheDialog()) << "the main window is " << window;
     desktop().pressKey("Escape");
     waitClosed();
     EXPECT_TRUE(repaintShows(white));
@@ -807,6 +816,7 @@ protected:
         app.emplace(
             desktop().start("/bin/sh", {"-c", R"(exec "$0" 2>"$1")", program(), logFile()}, env));
         window = desktop().findClient(caption);
+        driver.emplace(desktop(), window);
         waitShown();
     }
 
