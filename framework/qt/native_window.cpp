@@ -1,15 +1,45 @@
 #include "native_window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 namespace fw {
+
+namespace {
+
+// The Wayland toolkit applies a change of keyboard focus only after a round trip, and from the
+// last change it saw: a second click on the blocked window while the compositor was still
+// giving the keyboard back to the dialog reads as no change at all, and nothing would hand it
+// back again. So each hand-back looks once more a little later, a few times at most: a
+// compositor whose policy refuses activation is not asked without end.
+constexpr int handBackTries = 3;
+constexpr std::chrono::milliseconds handBackWait{100};
+
+void handBackKeyboard(const QPointer<QWidget>& modal, const QPointer<QWidget>& blocked, int tries)
+{
+    if (modal.isNull() || !modal->isVisible() || blocked.isNull()) {
+        return;
+    }
+    modal->activateWindow();
+    if (tries > 1) {
+        QTimer::singleShot(handBackWait, modal, [modal, blocked, tries] {
+            if (!blocked.isNull() && blocked->isActiveWindow()) {
+                handBackKeyboard(modal, blocked, tries - 1);
+            }
+        });
+    }
+}
+
+}  // namespace
 
 NativeWindow::~NativeWindow()
 {
@@ -185,10 +215,8 @@ void FrameWidget::changeEvent(QEvent* event)
         if (modal != nullptr && modal != this && modal->isVisible()) {
             QMetaObject::invokeMethod(
                 modal,
-                [modal] {
-                    if (modal->isVisible()) {
-                        modal->activateWindow();
-                    }
+                [modal = QPointer<QWidget>(modal), self = QPointer<QWidget>(this)] {
+                    handBackKeyboard(modal, self, handBackTries);
                 },
                 Qt::QueuedConnection);
         }

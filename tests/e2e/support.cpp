@@ -100,6 +100,8 @@ void ProgramTest::waitShown()
                frame.height == createdFrame.height;
     })) << "the main window is not shown at the created size "
         << createdFrame.width << "x" << createdFrame.height << " but at " << d.frameRect(window);
+    // sway lists the size it gives a window before the program has drawn it.
+    ASSERT_TRUE(screenShows(d, d.clientRect(window), whiteAroundButton));
 }
 
 void ProgramTest::TearDown()

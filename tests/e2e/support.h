@@ -104,7 +104,7 @@ protected:
     // Starts the program and waits until the window manager lists its main window.
     void launch(const std::vector<std::string>& args = {});
     // Waits until the main window is on the screen at its created size, and on X11 framed and
-    // where it was made; a Wayland client cannot place its window.
+    // where it was made (a Wayland client cannot place its window), on Wayland drawn.
     void waitShown();
     // The program writes nothing on the console in a normal run.
     void TearDown() override;
