@@ -3,6 +3,7 @@
 // bed's Desktop: the window manager's or compositor's list of windows, and the screen's pixels.
 //
 //   lanes-bench [--runs N] [--out FILE]
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -174,7 +175,12 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--runs" && i + 1 < args.size()) {
-            runs = std::max(1, std::atoi(args[++i].c_str()));
+            const std::string& n = args[++i];
+            const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), runs);
+            if (ec != std::errc() || end != n.data() + n.size() || runs < 1) {
+                std::fprintf(stderr, "%s: --runs takes a whole number from 1\n", argv[0]);
+                return 2;
+            }
         } else if (args[i] == "--out" && i + 1 < args.size()) {
             out = args[++i];
         } else {

@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -23,21 +22,6 @@ namespace {
 // compositor whose policy refuses activation is not asked without end.
 constexpr int handBackTries = 3;
 constexpr std::chrono::milliseconds handBackWait{100};
-
-void handBackKeyboard(const QPointer<QWidget>& modal, const QPointer<QWidget>& blocked, int tries)
-{
-    if (modal.isNull() || !modal->isVisible() || blocked.isNull()) {
-        return;
-    }
-    modal->activateWindow();
-    if (tries > 1) {
-        QTimer::singleShot(handBackWait, modal, [modal, blocked, tries] {
-            if (!blocked.isNull() && blocked->isActiveWindow()) {
-                handBackKeyboard(modal, blocked, tries - 1);
-            }
-        });
-    }
-}
 
 }  // namespace
 
@@ -211,17 +195,26 @@ void FrameWidget::changeEvent(QEvent* event)
     // waits until the toolkit is done with the click: on Wayland it asks the compositor to
     // activate this window itself as well, and the last request wins.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal != this && modal->isVisible()) {
-            QMetaObject::invokeMethod(
-                modal,
-                [modal = QPointer<QWidget>(modal), self = QPointer<QWidget>(this)] {
-                    handBackKeyboard(modal, self, handBackTries);
-                },
-                Qt::QueuedConnection);
-        }
+        QMetaObject::invokeMethod(
+            this, [this] { handBackKeyboard(handBackTries); }, Qt::QueuedConnection);
     }
     QWidget::changeEvent(event);
+}
+
+void FrameWidget::handBackKeyboard(int tries)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == this || !modal->isVisible()) {
+        return;
+    }
+    modal->activateWindow();
+    if (tries > 1) {
+        QTimer::singleShot(handBackWait, this, [this, tries] {
+            if (isActiveWindow()) {
+                handBackKeyboard(tries - 1);
+            }
+        });
+    }
 }
 
 ButtonWidget::ButtonWidget(CWnd& owner, const QString& caption, QWidget* parent)

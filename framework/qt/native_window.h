@@ -93,6 +93,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Gives the keyboard to the modal dialog that blocks this window; `tries` counts this
+    // request and the later looks.
+    void handBackKeyboard(int tries);
+
     std::optional<QSize> m_outerSize;
 };
 

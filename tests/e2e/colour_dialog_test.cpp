@@ -181,10 +181,12 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        launch();
+        startProgram();
         waitShown();
         ASSERT_TRUE(screenShows(desktop(), client(), whiteAroundButton));
     }
+    // Starts the program and finds its main window.
+    virtual void startProgram() { launch(); }
 
     [[nodiscard]] xt::Rect client() const { return desktop().clientRect(window); }
     [[nodiscard]] xt::Rect dialogClient() const { return desktop().clientRect(dialog); }
@@ -808,16 +810,14 @@ class DialogOnWayland : public On<ColourDialog, Scenario>
 protected:
     xt::TempDir logDir{"e2e-wayland-log"};
 
-    void SetUp() override
+    void startProgram() override
     {
-        ProgramTest::SetUp();
         xt::Environment env = desktop().environment();
         env["WAYLAND_DEBUG"] = "client";
         app.emplace(
             desktop().start("/bin/sh", {"-c", R"(exec "$0" 2>"$1")", program(), logFile()}, env));
         window = desktop().findClient(caption);
         driver.emplace(desktop(), window);
-        waitShown();
     }
 
     [[nodiscard]] std::string logFile() const { return (logDir.path() / "wayland.log").string(); }

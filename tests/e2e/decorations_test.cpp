@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -63,14 +65,19 @@ TEST(ClientSideDecorations, TheOuterWindowHasTheCreatedSize)
             if (at == std::string::npos || log.find(".attach(wl_buffer", at) == std::string::npos) {
                 return false;
             }
-            int x = 0;
-            int y = 0;
-            int width = 0;
-            int height = 0;
-            if (std::sscanf(log.c_str() + at + request.size(), "%d, %d, %d, %d", &x, &y, &width,
-                            &height) != 4) {
-                return false;
+            // The last two of the four numbers, each after ", ".
+            std::array<int, 4> values{};
+            const char* next = log.c_str() + at + request.size();
+            const char* const end = log.c_str() + log.size();
+            for (int& v : values) {
+                const auto [stop, ec] = std::from_chars(next, end, v);
+                if (ec != std::errc()) {
+                    return false;
+                }
+                next = std::min(end, stop + 2);
             }
+            const int width = values[2];
+            const int height = values[3];
             size = std::pair(width, height);
             return true;
         },

@@ -80,7 +80,7 @@ template <class Case>
 // A scenario without a table of its own, on the lanes given.
 struct Scenario
 {
-    const char* name;
+    const char* name = "";
     xt::Lanes lanes;
     friend void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 };

@@ -180,7 +180,8 @@ struct VirtualSeat::State
         const std::size_t size = std::strlen(text) + 1;
         const int fd = ::memfd_create("xt-keymap", MFD_CLOEXEC);
         const bool written = fd >= 0 && ::write(fd, text, size) == static_cast<ssize_t>(size);
-        std::free(text);  // NOLINT(cppcoreguidelines-no-malloc): xkbcommon's allocation
+        // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory): xkbcommon's
+        std::free(text);
         if (!written) {
             if (fd >= 0) {
                 ::close(fd);

@@ -1,6 +1,7 @@
 // The Wayland lane: headless sway. Windows and focus come from sway's layout tree, pixels from
 // grim, input from the bed's virtual pointer and keyboard.
 #include <functional>
+#include <ranges>
 #include <sstream>
 
 #include "chord.h"
@@ -140,8 +141,8 @@ public:
         for (const std::string& k : keys) {
             keyOrThrow(k, true);
         }
-        for (auto k = keys.rbegin(); k != keys.rend(); ++k) {
-            keyOrThrow(*k, false);
+        for (const std::string& k : std::views::reverse(keys)) {
+            keyOrThrow(k, false);
         }
     }
     void typeText(std::string_view text) const override

@@ -76,8 +76,9 @@ public:
 private:
     struct Own
     {
+        Own() : display(session.displayName()) {}
         Session session;
-        Display display{session.displayName()};
+        Display display;
     };
 
     [[nodiscard]] const Session& session() const

@@ -10,9 +10,9 @@ namespace xt {
 
 struct CloseRoute
 {
-    const char* name;
+    const char* name = "";
     Lanes lanes;
-    void (*close)(const Desktop&, WindowId);
+    void (*close)(const Desktop&, WindowId) = nullptr;
     friend void PrintTo(const CloseRoute& r, std::ostream* os) { *os << r.name; }
 };
 
