@@ -194,6 +194,14 @@ int runApplication(int argc, char** argv)
                          : app->ExitInstance();
     // Windows destroyed during the last turn of the loop are still waiting to be deleted.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (fw::toolkitOnWayland()) {
+        // The toolkit's Wayland connection (Qt 6.4) can deadlock as it is taken down: its event
+        // thread waits for a read the main thread prepared and never finishes, and the process
+        // hangs after its window has closed. Everything of the program's own is gone by now,
+        // and nothing of the toolkit's is left to save, so the process ends here.
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
     return code;
 }
 

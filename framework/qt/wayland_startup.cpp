@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -37,6 +38,11 @@ bool saysNoWaylandCompositor(const QString& text)
 {
     // The Wayland plugin's words when wl_display_connect() fails.
     return text.contains(QLatin1String("Failed to create wl_display"));
+}
+
+bool toolkitOnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 std::string waylandDisplayName()

@@ -73,11 +73,6 @@ SwaySession::SwaySession()
     m_env["DBUS_SESSION_BUS_ADDRESS"] = address;
     m_env["WAYLAND_DISPLAY"] = m_wayland.string();
     m_env["XDG_SESSION_TYPE"] = "wayland";
-    // Under AddressSanitizer: the toolkit's Wayland plugin and Mesa are built without frame
-    // pointers, so only the slow unwinder names the callers the leak suppressions look for.
-    if (const auto asan = m_env.find("ASAN_OPTIONS"); asan != m_env.end()) {
-        asan->second += ":fast_unwind_on_malloc=0";
-    }
 }
 
 SwaySession::~SwaySession()
