@@ -1,5 +1,7 @@
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,8 +9,12 @@
 #include <QApplication>
 #include <QMetaObject>
 
+#include "backend.h"
 #include "fw/app.h"
 #include "fw/startup_options.h"
+#include "lost_window_watch.h"
+#include "start_environment.h"
+#include "start_guard.h"
 #include "wayland_startup.h"
 
 #ifndef FW_PROGRAM_VERSION
@@ -17,13 +23,6 @@
 
 namespace {
 
-// The registration the application object's constructor performs.
-CWinApp*& registeredApp() noexcept
-{
-    static CWinApp* app = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-    return app;
-}
-
 std::string baseName(const char* path)
 {
     const std::string p = path != nullptr ? path : "";
@@ -31,111 +30,21 @@ std::string baseName(const char* path)
     return slash == std::string::npos ? p : p.substr(slash + 1);
 }
 
-// While the toolkit starts, its messages are held back: when it cannot reach a display it
-// writes several lines and then aborts, where one line and an exit code are what a user needs.
-class StartupGuard
+// Standard output that cannot be written is an error, as for any command-line tool: a help
+// text that went nowhere must not look like success.
+int writeOut(const std::string& program, const std::string& text)
 {
-public:
-    explicit StartupGuard(std::string program)
-        : m_program(std::move(program)), m_previous(qInstallMessageHandler(&StartupGuard::handle))
-    {
-        active() = this;
+    if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) {
+        return EXIT_SUCCESS;
     }
-    StartupGuard(const StartupGuard&) = delete;
-    StartupGuard& operator=(const StartupGuard&) = delete;
-    StartupGuard(StartupGuard&&) = delete;
-    StartupGuard& operator=(StartupGuard&&) = delete;
-
-    // Hands what was held back to the usual handler.
-    ~StartupGuard()
-    {
-        qInstallMessageHandler(m_previous);
-        active() = nullptr;
-        for (const Held& h : m_held) {
-            const QMessageLogContext context(nullptr, 0, nullptr, h.category.constData());
-            if (m_previous != nullptr) {
-                m_previous(h.type, context, h.text);
-            } else {
-                qt_message_output(h.type, context, h.text);
-            }
-        }
-    }
-
-private:
-    struct Held
-    {
-        QtMsgType type;
-        QByteArray category;
-        QString text;
-    };
-
-    static StartupGuard*& active() noexcept
-    {
-        // The toolkit's message handler is a plain function: it finds its guard here.
-        // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
-        static StartupGuard* guard = nullptr;
-        return guard;
-    }
-
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        StartupGuard* self = active();
-        if (self == nullptr) {
-            qt_message_output(type, context, text);
-            return;
-        }
-        if (type != QtFatalMsg) {
-            self->m_held.push_back({type, QByteArray(context.category), text});
-            return;
-        }
-        bool noDisplay = false;
-        bool noCompositor = false;
-        for (const Held& h : self->m_held) {
-            noDisplay = noDisplay || h.text.contains(QLatin1String("connect to display"));
-            noCompositor = noCompositor || fw::saysNoWaylandCompositor(h.text);
-        }
-        std::string line;
-        const std::string wayland = "Wayland display " + fw::waylandDisplayName();
-        if (noDisplay) {
-            const QString display = qEnvironmentVariable("DISPLAY");
-            line = display.isEmpty() ? "cannot open display: DISPLAY is not set"
-                                     : "cannot open display " + display.toStdString();
-            // Both were tried, as in a Wayland session without a compositor.
-            if (noCompositor) {
-                line += ", nor " + wayland;
-            }
-        } else if (noCompositor) {
-            line = "cannot connect to " + wayland;
-        } else {
-            line = "cannot start the window system: " +
-                   text.section(QLatin1Char('\n'), 0, 0).toStdString();
-        }
-        std::fprintf(stderr, "%s: %s\n", self->m_program.c_str(), line.c_str());
-        std::fflush(stderr);
-        std::_Exit(fw::ExitNoDisplay);
-    }
-
-    std::string m_program;
-    QtMessageHandler m_previous = nullptr;
-    std::vector<Held> m_held;
-};
+    const int error = errno;
+    std::fprintf(stderr, "%s: write error: %s\n", program.c_str(), std::strerror(error));
+    return fw::ExitCannotStart;
+}
 
 }  // namespace
 
 namespace fw {
-
-CWinApp* currentApp() noexcept
-{
-    return registeredApp();
-}
-
-void postQuitMessage(int code)
-{
-    // Posted, like a quit message: whatever is being handled now finishes first.
-    if (QCoreApplication* core = QCoreApplication::instance()) {
-        QMetaObject::invokeMethod(core, "exit", Qt::QueuedConnection, Q_ARG(int, code));
-    }
-}
 
 int runApplication(int argc, char** argv)
 {
@@ -144,11 +53,9 @@ int runApplication(int argc, char** argv)
     const std::string program = baseName(argc > 0 ? argv[0] : nullptr);
     switch (options.action) {
         case StartupOptions::Action::Help:
-            std::fputs(usageText(program).c_str(), stdout);
-            return 0;
+            return writeOut(program, usageText(program));
         case StartupOptions::Action::Version:
-            std::printf("%s %s\n", program.c_str(), FW_PROGRAM_VERSION);
-            return 0;
+            return writeOut(program, program + " " + FW_PROGRAM_VERSION + "\n");
         case StartupOptions::Action::Error:
             std::fprintf(stderr, "%s: %s (try '%s --help')\n", program.c_str(),
                          options.error.c_str(), program.c_str());
@@ -157,6 +64,10 @@ int runApplication(int argc, char** argv)
             break;
     }
 
+    if (const auto refusal = prepareToStart()) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), refusal->line.c_str());
+        return refusal->exitCode;
+    }
     CWinApp* app = currentApp();
     if (app == nullptr) {
         std::fprintf(stderr, "%s: no application object\n", program.c_str());
@@ -179,10 +90,17 @@ int runApplication(int argc, char** argv)
 
     std::unique_ptr<QApplication> toolkit;
     {
-        const StartupGuard guard(program);
+        const StartGuard guard(program, options);
         fw::routeWaylandLogThroughToolkit();
         toolkit = std::make_unique<QApplication>(toolkitArgc, toolkitArgv.data());
     }
+    if (const auto refusal = checkScreen()) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), refusal->line.c_str());
+        return refusal->exitCode;
+    }
+    // Gone before the toolkit, which it is registered with.
+    LostWindowWatch lostWindows;
+    QCoreApplication::instance()->installNativeEventFilter(&lostWindows);
     // The loop ends when the main window is destroyed, not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     QCoreApplication::setApplicationName(QString::fromUtf8(app->m_pszAppName));
@@ -202,63 +120,29 @@ int runApplication(int argc, char** argv)
         std::fflush(nullptr);
         std::_Exit(code);
     }
+    // The start-up guard took itself off the message handler as its block ended; the analyser
+    // loses that once the application's calls are out of its sight.
+    // NOLINTNEXTLINE(clang-analyzer-core.StackAddressEscape)
     return code;
 }
 
 }  // namespace fw
 
-// --- CWinThread ---
+// --- What the core asks of the loop ---
 
-BOOL CWinThread::InitInstance()
+namespace fw::backend {
+
+void postQuit(int code)
 {
-    return FALSE;
-}
-
-int CWinThread::Run()
-{
-    m_exitCode = QCoreApplication::exec();
-    return ExitInstance();
-}
-
-int CWinThread::ExitInstance()
-{
-    return m_exitCode;
-}
-
-// --- CWinApp ---
-
-CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pszAppName(lpszAppName)
-{
-    if (registeredApp() != nullptr) {
-        std::fputs("only one application object may exist\n", stderr);
-        std::abort();
-    }
-    registeredApp() = this;
-}
-
-CWinApp::~CWinApp()
-{
-    if (registeredApp() == this) {
-        registeredApp() = nullptr;
+    // Posted, like a quit message: whatever is being handled now finishes first.
+    if (QCoreApplication* core = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(core, "exit", Qt::QueuedConnection, Q_ARG(int, code));
     }
 }
 
-BOOL CWinApp::InitApplication()
+int runLoop()
 {
-    return TRUE;
+    return QCoreApplication::exec();
 }
 
-BOOL CWinApp::InitInstance()
-{
-    return TRUE;
-}
-
-int CWinApp::ExitInstance()
-{
-    return CWinThread::ExitInstance();
-}
-
-int CWinApp::Run()
-{
-    return CWinThread::Run();
-}
+}  // namespace fw::backend

@@ -34,21 +34,9 @@ void routeWaylandLogThroughToolkit()
     wl_log_set_handler_client(&forwardLine);
 }
 
-bool saysNoWaylandCompositor(const QString& text)
-{
-    // The Wayland plugin's words when wl_display_connect() fails.
-    return text.contains(QLatin1String("Failed to create wl_display"));
-}
-
 bool toolkitOnWayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-std::string waylandDisplayName()
-{
-    const QByteArray name = qgetenv("WAYLAND_DISPLAY");
-    return name.isEmpty() ? std::string("wayland-0") : name.toStdString();
 }
 
 }  // namespace fw

@@ -1,11 +1,6 @@
 // What start-up and the end of a run need to know about the Wayland side of the toolkit: its
-// client library writes to stderr on its own, its failure to connect must be told apart from
-// the X server's, and its connection is not taken down at the end.
+// client library writes to stderr on its own, and its connection is not taken down at the end.
 #pragma once
-
-#include <string>
-
-class QString;
 
 namespace fw {
 
@@ -13,13 +8,7 @@ namespace fw {
 // that start-up can hold them back like the toolkit's own.
 void routeWaylandLogThroughToolkit();
 
-// Whether a message of the toolkit's says that it could not reach a Wayland compositor.
-[[nodiscard]] bool saysNoWaylandCompositor(const QString& text);
-
 // Whether the toolkit runs on its Wayland platform.
 [[nodiscard]] bool toolkitOnWayland();
-
-// The compositor's socket as the client library looks for it: WAYLAND_DISPLAY, else its default.
-[[nodiscard]] std::string waylandDisplayName();
 
 }  // namespace fw

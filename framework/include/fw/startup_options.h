@@ -30,8 +30,10 @@ struct StartupOptions
 [[nodiscard]] StartupOptions parseStartupOptions(std::span<const char* const> argv);
 [[nodiscard]] std::string usageText(std::string_view program);
 
-// Exit codes of the layer's entry point, beside the application's own.
+// Exit codes of the layer's entry point, beside the application's own: a command line or a
+// toolkit variable that makes no sense; a window system, screen or resources it cannot run on,
+// or output it could not write.
 inline constexpr int ExitUsage = 2;
-inline constexpr int ExitNoDisplay = 1;
+inline constexpr int ExitCannotStart = 1;
 
 }  // namespace fw
