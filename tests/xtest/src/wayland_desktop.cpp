@@ -1,7 +1,7 @@
 // The Wayland lane: headless sway. Windows and focus come from sway's layout tree, pixels from
 // grim, input from the bed's virtual pointer and keyboard.
+#include <algorithm>
 #include <functional>
-#include <ranges>
 #include <sstream>
 
 #include "chord.h"
@@ -141,9 +141,8 @@ public:
         for (const std::string& k : keys) {
             keyOrThrow(k, true);
         }
-        for (const std::string& k : std::views::reverse(keys)) {
-            keyOrThrow(k, false);
-        }
+        std::for_each(keys.rbegin(), keys.rend(),
+                      [this](const std::string& k) { keyOrThrow(k, false); });
     }
     void typeText(std::string_view text) const override
     {
