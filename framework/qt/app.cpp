@@ -15,6 +15,7 @@
 #include "lost_window_watch.h"
 #include "start_environment.h"
 #include "start_guard.h"
+#include "wayland_startup.h"
 
 #ifndef FW_PROGRAM_VERSION
 #define FW_PROGRAM_VERSION "0"
@@ -90,6 +91,7 @@ int runApplication(int argc, char** argv)
     std::unique_ptr<QApplication> toolkit;
     {
         const StartGuard guard(program, options);
+        fw::routeWaylandLogThroughToolkit();
         toolkit = std::make_unique<QApplication>(toolkitArgc, toolkitArgv.data());
     }
     if (const auto refusal = checkScreen()) {
@@ -110,6 +112,14 @@ int runApplication(int argc, char** argv)
                          : app->ExitInstance();
     // Windows destroyed during the last turn of the loop are still waiting to be deleted.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (fw::toolkitOnWayland()) {
+        // The toolkit's Wayland connection (Qt 6.4) can deadlock as it is taken down: its event
+        // thread waits for a read the main thread prepared and never finishes, and the process
+        // hangs after its window has closed. Everything of the program's own is gone by now,
+        // and nothing of the toolkit's is left to save, so the process ends here.
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
     // The start-up guard took itself off the message handler as its block ended; the analyser
     // loses that once the application's calls are out of its sight.
     // NOLINTNEXTLINE(clang-analyzer-core.StackAddressEscape)

@@ -1,9 +1,15 @@
 #include "native_window.h"
 
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
 
 namespace fw {
 
@@ -28,6 +34,14 @@ bool blockedByModal(const QWidget& widget)
     }
     return modal->windowModality() == Qt::ApplicationModal ? !ownedByModal : ownsModal;
 }
+
+// The Wayland toolkit applies a change of keyboard focus only after a round trip, and from the
+// last change it saw: a second click on the blocked window while the compositor was still
+// giving the keyboard back to the dialog reads as no change at all, and nothing would hand it
+// back again. So each hand-back looks once more a little later, a few times at most: a
+// compositor whose policy refuses activation is not asked without end.
+constexpr int handBackTries = 3;
+constexpr std::chrono::milliseconds handBackWait{100};
 
 }  // namespace
 
@@ -147,6 +161,27 @@ FrameWidget::FrameWidget(CWnd& owner, QWidget* parent, Qt::WindowFlags flags)
     setAutoFillBackground(false);
 }
 
+void FrameWidget::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (!visible || !m_outerSize || windowState() != Qt::WindowNoState) {
+        return;
+    }
+    const QSize outer = *std::exchange(m_outerSize, std::nullopt);
+    const QWindow* native = windowHandle();
+    const QMargins m = native != nullptr ? native->frameMargins() : QMargins();
+    const QSize client(std::max(1, outer.width() - m.left() - m.right()),
+                       std::max(1, outer.height() - m.top() - m.bottom()));
+    if (client == size()) {
+        return;
+    }
+    if (minimumSize() == maximumSize()) {
+        setFixedSize(client);
+    } else {
+        resize(client);
+    }
+}
+
 void FrameWidget::paintEvent(QPaintEvent* event)
 {
     handlePaint(event->rect());
@@ -176,14 +211,30 @@ void FrameWidget::keyPressEvent(QKeyEvent* event)
 void FrameWidget::changeEvent(QEvent* event)
 {
     // Clicked while a modal dialog blocks it, the window would take the keyboard the dialog
-    // needs; it goes back to the dialog, the one window the user can work with.
+    // needs; it goes back to the dialog, the one window the user can work with. The request
+    // waits until the toolkit is done with the click: on Wayland it asks the compositor to
+    // activate this window itself as well, and the last request wins.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal != this && modal->isVisible()) {
-            modal->activateWindow();
-        }
+        QMetaObject::invokeMethod(
+            this, [this] { handBackKeyboard(handBackTries); }, Qt::QueuedConnection);
     }
     QWidget::changeEvent(event);
+}
+
+void FrameWidget::handBackKeyboard(int tries)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == this || !modal->isVisible()) {
+        return;
+    }
+    modal->activateWindow();
+    if (tries > 1) {
+        QTimer::singleShot(handBackWait, this, [this, tries] {
+            if (isActiveWindow()) {
+                handBackKeyboard(tries - 1);
+            }
+        });
+    }
 }
 
 ButtonWidget::ButtonWidget(CWnd& owner, const QString& caption, QWidget* parent)

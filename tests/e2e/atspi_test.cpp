@@ -43,7 +43,7 @@ std::string names(const std::vector<Object>& objects)
     return all.empty() ? "none" : all;
 }
 
-class AccessibleDialog : public ProgramTest
+class AccessibleDialog : public OnX11<ProgramTest>
 {
 protected:
     std::optional<xt::atspi::Client> atspi;
@@ -53,11 +53,12 @@ protected:
 
     void SetUp() override
     {
-        session.startAccessibility();
-        atspi.emplace(session);
+        OnX11<ProgramTest>::SetUp();
+        session().startAccessibility();
+        atspi.emplace(session());
         launch();
         waitShown();
-        ASSERT_TRUE(screenShows(display, display.clientRect(window), whiteAroundButton));
+        ASSERT_TRUE(screenShows(desktop(), display().clientRect(window), whiteAroundButton));
         program = atspi->application(app->pid());
     }
 
@@ -79,14 +80,14 @@ protected:
     void open()
     {
         mainButton().doAction("Press");
-        dialogWindow = display.findClient(dialogCaption);
+        dialogWindow = display().findClient(dialogCaption);
         ASSERT_TRUE(atspi->waitUntil([&] {
             const std::vector<Object> up = dialogs();
             if (up.size() != 1) {
                 return false;
             }
             dialog = up.front();
-            return display.activeWindow() == dialogWindow && !focused().empty();
+            return display().activeWindow() == dialogWindow && !focused().empty();
         })) << "the dialog did not come up on the bus with the focus in it";
     }
 
@@ -131,9 +132,10 @@ protected:
     void acceptShows(xt::Rgb colour)
     {
         button("OK").doAction("Press");
-        ASSERT_TRUE(display.waitUntil([&] { return !display.exists(dialogWindow); }))
+        ASSERT_TRUE(display().waitUntil([&] { return !display().exists(dialogWindow); }))
             << "the dialog is still up";
-        EXPECT_TRUE(screenShows(display, display.clientRect(window), filledAroundButton(colour)));
+        EXPECT_TRUE(
+            screenShows(desktop(), display().clientRect(window), filledAroundButton(colour)));
     }
 };
 
@@ -330,11 +332,11 @@ TEST_F(AccessibleDialog, ExactlyOneObjectHasTheFocus)
 {
     open();
     EXPECT_EQ(names(focused()), swatch(basicGrid, basicIndexOf(RGB(0, 0, 0))).label());
-    display.pressKey("Up");
+    display().pressKey("Up");
     const Object above = swatch(basicGrid, basicIndexOf(RGB(0, 0, 0)) - fw::colour::BasicColumns);
     ASSERT_TRUE(atspi->waitUntil([&] { return above.has("focused"); }));
     EXPECT_EQ(names(focused()), above.label());
-    display.pressKey("Tab");
+    display().pressKey("Tab");
     ASSERT_TRUE(atspi->waitUntil([&] { return !above.has("focused"); }));
     EXPECT_EQ(focused().size(), 1U) << names(focused());
     expand();
@@ -361,7 +363,7 @@ TEST_F(AccessibleDialog, NoEventsForNamesThatDidNotChange)
     }
     atspi->clearEvents();
     const Object right = swatch(basicGrid, basicIndexOf(RGB(0, 0, 0)) + 1);
-    display.pressKey("Right");
+    display().pressKey("Right");
     ASSERT_TRUE(atspi->waitUntil([&] { return right.has("focused"); }));
     EXPECT_EQ(nameEvents(), (std::map<std::string, int>{})) << "on a key press";
     expand();
@@ -436,20 +438,20 @@ TEST_F(AccessibleDialog, DefineButtonSaysWhetherTheEditorIsOpenAndKeepsItsAction
 TEST_F(AccessibleDialog, MainWindowsButtonDoesNothingWhileTheDialogIsUp)
 {
     open();
-    const std::size_t clients = display.clients().size();
+    const std::size_t clients = display().clients().size();
     mainButton().doAction("Press");
     atspi->settle(program);
-    display.syncWindowManager();
+    display().syncWindowManager();
     EXPECT_EQ(dialogs().size(), 1U);
-    EXPECT_EQ(display.clients().size(), clients);
+    EXPECT_EQ(display().clients().size(), clients);
     swatch(basicGrid, basicIndexOf(RGB(255, 0, 0))).doAction("Press");
     acceptShows(red);
-    EXPECT_EQ(display.clients(), std::vector<xt::WindowId>{window});
+    EXPECT_EQ(display().clients(), std::vector<xt::WindowId>{window});
     // Unblocked, it works again.
     open();
     button("Cancel").doAction("Press");
-    ASSERT_TRUE(display.waitUntil([&] { return !display.exists(dialogWindow); }));
-    EXPECT_TRUE(screenShows(display, display.clientRect(window), filledAroundButton(red)));
+    ASSERT_TRUE(display().waitUntil([&] { return !display().exists(dialogWindow); }));
+    EXPECT_TRUE(screenShows(desktop(), display().clientRect(window), filledAroundButton(red)));
 }
 
 // ---- A text that is no colour is refused, and the refusal is said.
@@ -467,7 +469,7 @@ TEST_F(AccessibleDialog, MisspeltColourNameKeepsTheDialogOpenAndSaysWhy)
     ASSERT_TRUE(atspi->waitUntil([&] { return text.has("focused"); }))
         << "focused: " << names(focused());
     EXPECT_EQ(dialogs().size(), 1U) << "OK took a text that is no colour";
-    EXPECT_TRUE(display.exists(dialogWindow));
+    EXPECT_TRUE(display().exists(dialogWindow));
     ASSERT_TRUE(text.setText("teal"));
     EXPECT_TRUE(atspi->waitUntil([&] { return !text.description().starts_with("Not a colour"); }));
     acceptShows(0x008080);

@@ -38,7 +38,7 @@ const char* chordOf(Start s)
     return s == Start::Mnemonic ? "alt+p" : "ctrl+shift+p";
 }
 
-class ScreenPick : public ProgramTest
+class ScreenPick : public OnX11<ProgramTest>
 {
 protected:
     xt::WindowId dialog = 0;
@@ -48,36 +48,36 @@ protected:
 
     void launchWith(const xt::Environment& env)
     {
-        app.emplace(session.start(program(), {}, env));
-        window = display.findClient(caption);
+        app.emplace(session().start(program(), {}, env));
+        window = display().findClient(caption);
         waitShown();
     }
     void launchWith(const std::string& name, const std::string& value)
     {
-        xt::Environment env = session.environment();
+        xt::Environment env = session().environment();
         env[name] = value;
         launchWith(env);
     }
 
-    [[nodiscard]] xt::Rect dialogClient() const { return display.clientRect(dialog); }
+    [[nodiscard]] xt::Rect dialogClient() const { return display().clientRect(dialog); }
 
     // Opens the dialog by its owner's button and its editor by the mnemonic, and waits until
     // the grown dialog is painted to its edges.
     void openExpanded()
     {
-        const xt::Rect c = display.clientRect(window);
-        display.click(c.x + static_cast<int>(std::lround(button.centre().x * scale)),
-                      c.y + static_cast<int>(std::lround(button.centre().y * scale)));
-        dialog = display.findClient(dialogCaption);
-        ASSERT_TRUE(display.waitUntil([&] { return display.activeWindow() == dialog; }))
+        const xt::Rect c = display().clientRect(window);
+        display().click(c.x + static_cast<int>(std::lround(button.centre().x * scale)),
+                        c.y + static_cast<int>(std::lround(button.centre().y * scale)));
+        dialog = display().findClient(dialogCaption);
+        ASSERT_TRUE(display().waitUntil([&] { return display().activeWindow() == dialog; }))
             << "the dialog did not take the focus";
         const int before = dialogClient().width;
-        display.pressKeys("alt+d");
-        ASSERT_TRUE(display.waitUntil([&] {
+        display().pressKeys("alt+d");
+        ASSERT_TRUE(display().waitUntil([&] {
             if (dialogClient().width <= before) {
                 return false;
             }
-            const xt::Image image = display.grab(dialogClient());
+            const xt::Image image = display().grab(dialogClient());
             const xt::Rgb background = image.pixel(0, 0);
             const int w = image.width();
             const int h = image.height();
@@ -90,9 +90,9 @@ protected:
     [[nodiscard]] std::vector<xt::Rect> topLevels() const
     {
         std::vector<xt::Rect> rects;
-        for (const xt::WindowId w : display.viewableTopLevels()) {
+        for (const xt::WindowId w : display().viewableTopLevels()) {
             try {
-                rects.push_back(display.topLevelGeometry(w));
+                rects.push_back(display().topLevelGeometry(w));
             } catch (const xt::Error&) {
                 continue;
             }
@@ -117,29 +117,29 @@ protected:
     // race the program's, so the loupe is waited for first.
     void startPick(xt::Point at, Start how = Start::Mnemonic)
     {
-        display.moveMouse(at);
-        display.pressKeys(chordOf(how));
-        ASSERT_TRUE(display.waitUntil([&] { return loupeAt(at).has_value(); }))
+        display().moveMouse(at);
+        display().pressKeys(chordOf(how));
+        ASSERT_TRUE(display().waitUntil([&] { return loupeAt(at).has_value(); }))
             << "no loupe beside " << at;
-        ASSERT_FALSE(display.canGrabInput()) << "the input is not grabbed";
+        ASSERT_FALSE(display().canGrabInput()) << "the input is not grabbed";
     }
 
     // The pick is over: the loupe is gone and any client may grab the input again.
     void waitPickEnded() const
     {
-        ASSERT_TRUE(display.waitUntil([&] {
+        ASSERT_TRUE(display().waitUntil([&] {
             const std::vector<xt::Rect> rects = topLevels();
             return std::none_of(
                        rects.begin(), rects.end(),
                        [](const xt::Rect& r) { return r.width == loupeSpan * loupeZoom + 2; }) &&
-                   display.canGrabInput();
+                   display().canGrabInput();
         })) << "the loupe is still up, or the input still grabbed";
     }
 
     // The dialog shows a patch of the colour at least the size of the preview's new half.
     [[nodiscard]] testing::AssertionResult dialogShows(xt::Rgb colour) const
     {
-        return screenShows(display, dialogClient(), [colour](const xt::Image& image) {
+        return screenShows(desktop(), dialogClient(), [colour](const xt::Image& image) {
             int count = 0;
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {
@@ -157,10 +157,11 @@ protected:
     // Accepts the dialog with Enter and checks what the main window is painted in.
     void acceptShows(xt::Rgb colour)
     {
-        display.pressKey("Return");
-        ASSERT_TRUE(display.waitUntil([&] { return !display.exists(dialog); }))
+        display().pressKey("Return");
+        ASSERT_TRUE(display().waitUntil([&] { return !display().exists(dialog); }))
             << "the dialog did not close";
-        EXPECT_TRUE(screenShows(display, display.clientRect(window), filledAroundButton(colour)));
+        EXPECT_TRUE(
+            screenShows(desktop(), display().clientRect(window), filledAroundButton(colour)));
     }
 
     void TearDown() override
@@ -182,14 +183,17 @@ protected:
 class X11Pick : public ScreenPick
 {
 protected:
-    xt::CoverWindow left{display, leftHalf, leftColour};
-    xt::CoverWindow right{display, rightHalf, rightColour};
+    std::optional<xt::CoverWindow> left;
+    std::optional<xt::CoverWindow> right;
 
     void SetUp() override
     {
-        left.show();
-        right.show();
-        launchWith(session.environment());
+        ScreenPick::SetUp();
+        left.emplace(display(), leftHalf, leftColour);
+        right.emplace(display(), rightHalf, rightColour);
+        left->show();
+        right->show();
+        launchWith(session().environment());
     }
 };
 
@@ -202,9 +206,9 @@ TEST_P(ClickPick, GivesTheColourUnderThePointerInTheFieldsAndToOk)
     startPick({810, 610}, GetParam());
     // Moved as a user moves it, the loupe follows.
     const xt::Point over = leftHalf.centre();
-    display.moveMouse(over);
-    ASSERT_TRUE(display.waitUntil([&] { return loupeAt(over).has_value(); }));
-    display.click(over);
+    display().moveMouse(over);
+    ASSERT_TRUE(display().waitUntil([&] { return loupeAt(over).has_value(); }));
+    display().click(over);
     waitPickEnded();
     EXPECT_TRUE(dialogShows(leftColour));
     acceptShows(leftColour);
@@ -234,9 +238,9 @@ TEST_P(KeyPick, ArrowsMoveByOneDevicePixelShiftByTenEnterPicks)
     openExpanded();
     startPick({s.startX, 630});
     for (const std::string& k : s.keys) {
-        display.pressKeys(k);
+        display().pressKeys(k);
     }
-    display.pressKey("Return");
+    display().pressKey("Return");
     waitPickEnded();
     EXPECT_TRUE(dialogShows(s.expected));
     acceptShows(s.expected);
@@ -260,7 +264,7 @@ TEST_F(X11Pick, LoupeShowsThePixelsAroundThePointerMagnified)
     const xt::Point at{849, 630};
     startPick(at);
     const xt::Rect loupe = *loupeAt(at);
-    EXPECT_TRUE(screenShows(display, loupe, [](const xt::Image& image) {
+    EXPECT_TRUE(screenShows(desktop(), loupe, [](const xt::Image& image) {
         std::optional<std::string> complaint;
         for (int row = 0; row < loupeSpan && !complaint; ++row) {
             for (int column = 0; column < loupeSpan && !complaint; ++column) {
@@ -282,7 +286,7 @@ TEST_F(X11Pick, LoupeShowsThePixelsAroundThePointerMagnified)
         }
         return complaint;
     }));
-    display.pressKey("Escape");
+    display().pressKey("Escape");
     waitPickEnded();
 }
 
@@ -290,10 +294,10 @@ TEST_F(X11Pick, TheProgramsOwnWindowsCountToo)
 {
     openExpanded();
     const xt::Rect c = dialogClient();
-    const xt::Rgb background = display.grab(c).pixel(2, c.height - 2);
+    const xt::Rgb background = display().grab(c).pixel(2, c.height - 2);
     ASSERT_NE(background, black);
     startPick({c.x + 2, c.bottom() - 2});
-    display.pressKey("Return");
+    display().pressKey("Return");
     waitPickEnded();
     acceptShows(background);
 }
@@ -312,13 +316,13 @@ TEST_P(CancelledPick, ChangesNothingAndLeavesTheDialogUp)
     openExpanded();
     startPick(leftHalf.centre());
     if (GetParam() == Cancel::Escape) {
-        display.pressKey("Escape");
+        display().pressKey("Escape");
     } else {
-        display.click(leftHalf.centre(), 3);
+        display().click(leftHalf.centre(), 3);
     }
     waitPickEnded();
-    EXPECT_TRUE(display.mapped(dialog)) << "the cancel reached the dialog too";
-    EXPECT_EQ(display.activeWindow(), dialog);
+    EXPECT_TRUE(display().mapped(dialog)) << "the cancel reached the dialog too";
+    EXPECT_EQ(display().activeWindow(), dialog);
     // Black, as every opening starts.
     acceptShows(black);
 }
@@ -332,10 +336,10 @@ TEST_F(X11Pick, ClosingTheDialogUnderThePickReleasesTheGrab)
 {
     openExpanded();
     startPick(leftHalf.centre());
-    display.requestClose(dialog);
-    ASSERT_TRUE(display.waitUntil([&] { return !display.exists(dialog); }));
+    display().requestClose(dialog);
+    ASSERT_TRUE(display().waitUntil([&] { return !display().exists(dialog); }));
     waitPickEnded();
-    EXPECT_TRUE(screenShows(display, display.clientRect(window), whiteAroundButton));
+    EXPECT_TRUE(screenShows(desktop(), display().clientRect(window), whiteAroundButton));
 }
 
 struct ScaledStep
@@ -358,36 +362,36 @@ TEST_P(ScaledPick, TheDevicePixelUnderThePointerIsPicked)
     const ScaledStep& s = GetParam();
     constexpr xt::Rect left{1100, 940, 99, 60};
     constexpr xt::Rect right{1199, 940, 60, 60};
-    xt::CoverWindow leftWindow(display, left, leftColour);
-    xt::CoverWindow rightWindow(display, right, rightColour);
+    xt::CoverWindow leftWindow(display(), left, leftColour);
+    xt::CoverWindow rightWindow(display(), right, rightColour);
     leftWindow.show();
     rightWindow.show();
     scale = std::stod(s.factor);
-    xt::Environment env = session.environment();
+    xt::Environment env = session().environment();
     env["QT_SCALE_FACTOR"] = s.factor;
-    app.emplace(session.start(program(), {}, env));
-    window = display.findClient(caption);
-    ASSERT_TRUE(display.waitUntil([&] { return display.mapped(window); }));
+    app.emplace(session().start(program(), {}, env));
+    window = display().findClient(caption);
+    ASSERT_TRUE(display().waitUntil([&] { return display().mapped(window); }));
     openExpanded();
-    display.moveMouse(s.startX, 970);
-    display.pressKeys("alt+p");
+    display().moveMouse(s.startX, 970);
+    display().pressKeys("alt+p");
     const int loupeWidth = static_cast<int>(std::lround((loupeSpan * loupeZoom + 2) * scale));
-    ASSERT_TRUE(display.waitUntil([&] {
+    ASSERT_TRUE(display().waitUntil([&] {
         const std::vector<xt::Rect> rects = topLevels();
         return std::any_of(rects.begin(), rects.end(),
                            [&](const xt::Rect& r) { return std::abs(r.width - loupeWidth) <= 1; });
     })) << "no loupe";
-    ASSERT_FALSE(display.canGrabInput()) << "the input is not grabbed";
+    ASSERT_FALSE(display().canGrabInput()) << "the input is not grabbed";
     for (const std::string& k : s.keys) {
-        display.pressKeys(k);
+        display().pressKeys(k);
     }
-    display.pressKey("Return");
+    display().pressKey("Return");
     waitPickEnded();
     EXPECT_TRUE(dialogShows(s.expected));
-    display.pressKey("Return");
-    ASSERT_TRUE(display.waitUntil([&] { return !display.exists(dialog); }));
-    const xt::Rect c = display.clientRect(window);
-    EXPECT_TRUE(screenShows(display, {c.right() - 20, c.bottom() - 20, 10, 10},
+    display().pressKey("Return");
+    ASSERT_TRUE(display().waitUntil([&] { return !display().exists(dialog); }));
+    const xt::Rect c = display().clientRect(window);
+    EXPECT_TRUE(screenShows(desktop(), {c.right() - 20, c.bottom() - 20, 10, 10},
                             [&](const xt::Image& image) {
                                 std::optional<std::string> complaint;
                                 if (const auto m = image.firstMismatch(s.expected)) {
@@ -411,12 +415,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(X11Pick, APointerHeldByAnotherProgramEndsThePickAtOnceAndSaysSo)
 {
     openExpanded();
-    display.moveMouse(leftHalf.centre());
-    ASSERT_TRUE(display.grabPointer());
-    display.pressKeys("alt+p");
-    const bool said = display.waitUntil(
+    display().moveMouse(leftHalf.centre());
+    ASSERT_TRUE(display().grabPointer());
+    display().pressKeys("alt+p");
+    const bool said = display().waitUntil(
         [&] { return app->err().find("cannot pick from the screen") != std::string::npos; });
-    display.releasePointer();
+    display().releasePointer();
     ASSERT_TRUE(said) << "no word of the failed grab";
     expectedErrors = {"another program holds the pointer or the keyboard"};
     waitPickEnded();
@@ -433,7 +437,7 @@ protected:
     // The portal first, so that the dialog finds it when it asks.
     void startWith(const std::vector<std::string>& answer)
     {
-        portal.emplace(session, answer);
+        portal.emplace(session(), answer);
         launchWith("COLOUR_DIALOG_PICKER", "portal");
     }
 
@@ -445,8 +449,8 @@ protected:
         const std::size_t before = portal->requests().size();
         for (int attempt = 0; attempt < 2; ++attempt) {
             const std::size_t closed = portal->closed();
-            display.pressKeys("alt+p");
-            ASSERT_TRUE(display.waitUntil([&] {
+            display().pressKeys("alt+p");
+            ASSERT_TRUE(display().waitUntil([&] {
                 return portal->requests().size() > before || portal->closed() > closed;
             })) << "neither a request nor a withdrawal reached the backend; the frontend said: "
                 << portal->frontendErrors();
@@ -462,8 +466,8 @@ protected:
     void withdrawPick()
     {
         const std::size_t closed = portal->closed();
-        display.pressKeys("alt+p");
-        ASSERT_TRUE(display.waitUntil([&] { return portal->closed() > closed; }))
+        display().pressKeys("alt+p");
+        ASSERT_TRUE(display().waitUntil([&] { return portal->closed() > closed; }))
             << "the withdrawal did not reach the backend";
     }
 
@@ -539,13 +543,13 @@ TEST_F(PortalPick, WaitingForAnAnswerKeepsTheDialogAliveAndTheUserCanStopIt)
     requestPick();
     // Still painting: uncovered, it shows itself again, not the cover.
     const xt::Rect c = dialogClient();
-    const xt::Rgb background = display.grab(c).pixel(0, 0);
+    const xt::Rgb background = display().grab(c).pixel(0, 0);
     {
-        xt::CoverWindow cover(display, c, 0x123456);
+        xt::CoverWindow cover(display(), c, 0x123456);
         cover.show();
         cover.hide();
     }
-    EXPECT_TRUE(screenShows(display, {c.x, c.y, 4, 4}, [background](const xt::Image& image) {
+    EXPECT_TRUE(screenShows(desktop(), {c.x, c.y, 4, 4}, [background](const xt::Image& image) {
         std::optional<std::string> complaint;
         if (const auto m = image.firstMismatch(background)) {
             std::ostringstream os;
@@ -564,20 +568,20 @@ TEST_F(PortalPick, APortalWithoutAPickerLeavesTheButtonDisabled)
 {
     startWith({});
     openExpanded();
-    display.pressKeys("alt+p");
-    display.pressKeys("ctrl+shift+p");
+    display().pressKeys("alt+p");
+    display().pressKeys("ctrl+shift+p");
     // Had either started a pick, the frontend would have refused it, and the program said so.
     acceptShows(black);
 }
 
 TEST_F(PortalPick, WithoutASessionBusTheButtonIsDisabled)
 {
-    xt::Environment env = session.environment();
+    xt::Environment env = session().environment();
     env.erase("DBUS_SESSION_BUS_ADDRESS");
     env["COLOUR_DIALOG_PICKER"] = "portal";
     launchWith(env);
     openExpanded();
-    display.pressKeys("alt+p");
+    display().pressKeys("alt+p");
     acceptShows(black);
 }
 

@@ -1,8 +1,10 @@
 // Drives the program's main window and its colour dialog as a user would, through the bed's
-// display alone: window lookup, clicks, keys and pixels.
+// desktop alone: window lookup, clicks, keys and pixels.
 #pragma once
 
-#include "xt/display.h"
+#include <memory>
+
+#include "xt/desktop.h"
 #include "xt/image.h"
 #include "xt/wait.h"
 
@@ -13,6 +15,8 @@ namespace xt {
 class AppDriver
 {
 public:
+    AppDriver(const Desktop& desktop, WindowId mainWindow, int slowdown = 1);
+    // On the X11 lane, through a display of the caller's.
     AppDriver(const Display& display, WindowId mainWindow, int slowdown = 1);
 
     [[nodiscard]] Duration timeout() const { return defaultTimeout * m_slowdown; }
@@ -49,7 +53,8 @@ public:
     void close() const;
 
 private:
-    const Display& m_display;
+    std::unique_ptr<Desktop> m_over;  // when made over a display
+    const Desktop& m_desktop;
     WindowId m_main;
     int m_slowdown;
 };
