@@ -227,11 +227,13 @@ TEST_P(ScaledDesktop, EveryFieldPointPicksTheColourUnderThePointer)
         std::optional<xt::Rect> field;
         xt::Image image;
         const xt::Rect area = display->clientRect(dialog);
+        // Until the field shows the luminance typed: at 120 no point of it is white.
         ASSERT_TRUE(display->waitUntil([&] {
             image = display->grab(area);
             field = findField(image);
-            return field.has_value();
-        })) << "no field in the dialog";
+            return field.has_value() &&
+                   image.pixel(field->x + field->width / 2, field->y + field->height / 2) != white;
+        })) << "no field at that luminance in the dialog";
         const xt::Point at{field->x + static_cast<int>(fx * (field->width - 1)),
                            field->y + static_cast<int>(fy * (field->height - 1))};
         const xt::Rgb under = image.pixel(at);
