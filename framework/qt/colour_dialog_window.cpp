@@ -88,7 +88,7 @@ QLabel* makeLabel(const char* text, QWidget* buddy, QWidget* parent)
 }  // namespace
 
 ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owner)
-    : QDialog(owner), m_state(state)
+    : QDialog(owner), m_state(state), m_beforeTyping(state)
 {
     setObjectName(QStringLiteral("colourDialog"));
     setWindowTitle(QStringLiteral("Colour"));
@@ -267,12 +267,22 @@ void ColourDialogWindow::connectEditor()
         ColourEdit* e = m_edits[i];
         // What is typed shows in the preview at once, so the preview is always what OK gives.
         connect(e, &QLineEdit::textEdited, this, [this, field, e](const QString& text) {
+            if (m_typingIn != e) {
+                m_typingIn = e;
+                m_beforeTyping = m_state;
+            }
             if (m_state.setField(field, text.toStdString())) {
+                refresh(e);
+            } else {
+                // Text that is no whole number ("1,5" on the way) means the value in force before
+                // it, not what its first digits made.
+                m_state = m_beforeTyping;
                 refresh(e);
             }
         });
         e->finished = [this] { takeTypedText(); };
         e->stepped = [this, field](int delta) {
+            m_typingIn = nullptr;
             const int value =
                 std::clamp(m_state.fieldValue(field) + delta, 0, colour::fieldMax(field));
             m_state.setField(field, std::to_string(value));
@@ -339,6 +349,7 @@ void ColourDialogWindow::takeTypedText()
         m_state.setColourText(typed.toStdString());
     }
     refresh();
+    m_typingIn = nullptr;
 }
 
 void ColourDialogWindow::accept()

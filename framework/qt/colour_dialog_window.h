@@ -67,6 +67,9 @@ private:
     std::array<ColourEdit*, 6> m_edits{};  // in the order of colour::Field
     ColourEdit* m_text = nullptr;
     QPushButton* m_add = nullptr;
+    // The numeric field being typed in, and the state before its first key.
+    const ColourEdit* m_typingIn = nullptr;
+    colour::DialogState m_beforeTyping;
 };
 
 }  // namespace fw
