@@ -9,6 +9,7 @@
 
 #include "fw/app.h"
 #include "fw/startup_options.h"
+#include "translations.h"
 
 #ifndef FW_PROGRAM_VERSION
 #define FW_PROGRAM_VERSION "0"
@@ -132,9 +133,15 @@ int runApplication(int argc, char** argv)
     const StartupOptions options =
         parseStartupOptions(std::span<const char* const>(argv, static_cast<std::size_t>(argc)));
     const std::string program = baseName(argc > 0 ? argv[0] : nullptr);
+    Translations translations;
     switch (options.action) {
         case StartupOptions::Action::Help:
-            std::fputs(usageText(program).c_str(), stdout);
+            std::fputs(usageText(program,
+                                 [&translations](const char* context, const char* text) {
+                                     return translations.translate(context, text);
+                                 })
+                           .c_str(),
+                       stdout);
             return 0;
         case StartupOptions::Action::Version:
             std::printf("%s %s\n", program.c_str(), FW_PROGRAM_VERSION);
@@ -174,6 +181,7 @@ int runApplication(int argc, char** argv)
     }
     // The loop ends when the main window is destroyed, not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    translations.install();
     QCoreApplication::setApplicationName(QString::fromUtf8(app->m_pszAppName));
     QGuiApplication::setDesktopFileName(QString::fromStdString(program));
 
