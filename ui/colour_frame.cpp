@@ -9,8 +9,8 @@ constinit const fw::MsgEntry CColourFrame::messageEntries[] = {
     fw::onPaint<&CColourFrame::OnPaint>(),
     fw::endOfMap(),
 };
-constinit const fw::MsgMap CColourFrame::messageMap{&CFrameWnd::messageMap,
-                                                    CColourFrame::messageEntries};
+constinit const fw::MsgMap CColourFrame::messageMap =
+    fw::messageMapOf<CColourFrame, CFrameWnd>(CColourFrame::messageEntries);
 
 const fw::MsgMap* CColourFrame::GetMessageMap() const
 {
@@ -23,7 +23,8 @@ CColourFrame::CColourFrame()
            nullptr, 0, nullptr);
     m_button.Create("Colour dialog", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON,
                     CRect(12, 12, 150, 62), this, IDC_COLOUR_BUTTON);
-    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): set once the windows exist
+    // The fill colour is the last step of construction, after both windows exist.
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
     m_color = RGB(255, 255, 255);
 }
 

@@ -25,4 +25,9 @@ protected:
 private:
     static const fw::MsgMap messageMap;
     static const fw::MsgEntry messageEntries[];
+    friend consteval fw::TableOf<CColourFrame> tableOf(const CColourFrame* /*unused*/,
+                                                       fw::NotFrom<CColourFrame> /*unused*/)
+    {
+        return {&messageMap};
+    }
 };

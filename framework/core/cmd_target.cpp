@@ -28,11 +28,9 @@ const MsgEntry* findEntry(const MsgMap* map, UINT message, UINT code, UINT id) n
 
 }  // namespace fw
 
-namespace {
-constinit const fw::MsgEntry cmdTargetEntries[] = {fw::endOfMap()};
-}
-
-constinit const fw::MsgMap CCmdTarget::messageMap{nullptr, cmdTargetEntries};
+constinit const fw::MsgEntry CCmdTarget::messageEntries[] = {fw::endOfMap()};
+constinit const fw::MsgMap CCmdTarget::messageMap =
+    fw::messageMapOf<CCmdTarget>(CCmdTarget::messageEntries);
 
 const fw::MsgMap* CCmdTarget::GetMessageMap() const
 {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMetaObject>
 
+#include "backend.h"
 #include "fw/app.h"
 #include "fw/startup_options.h"
 #include "translations.h"
@@ -16,13 +17,6 @@
 #endif
 
 namespace {
-
-// The registration the application object's constructor performs.
-CWinApp*& registeredApp() noexcept
-{
-    static CWinApp* app = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-    return app;
-}
 
 std::string baseName(const char* path)
 {
@@ -115,19 +109,6 @@ private:
 
 namespace fw {
 
-CWinApp* currentApp() noexcept
-{
-    return registeredApp();
-}
-
-void postQuitMessage(int code)
-{
-    // Posted, like a quit message: whatever is being handled now finishes first.
-    if (QCoreApplication* core = QCoreApplication::instance()) {
-        QMetaObject::invokeMethod(core, "exit", Qt::QueuedConnection, Q_ARG(int, code));
-    }
-}
-
 int runApplication(int argc, char** argv)
 {
     const StartupOptions options =
@@ -191,63 +172,29 @@ int runApplication(int argc, char** argv)
                          : app->ExitInstance();
     // Windows destroyed during the last turn of the loop are still waiting to be deleted.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The start-up guard took itself off the message handler as its block ended; the analyser
+    // loses that once the application's calls are out of its sight.
+    // NOLINTNEXTLINE(clang-analyzer-core.StackAddressEscape)
     return code;
 }
 
 }  // namespace fw
 
-// --- CWinThread ---
+// --- What the core asks of the loop ---
 
-BOOL CWinThread::InitInstance()
+namespace fw::backend {
+
+void postQuit(int code)
 {
-    return FALSE;
-}
-
-int CWinThread::Run()
-{
-    m_exitCode = QCoreApplication::exec();
-    return ExitInstance();
-}
-
-int CWinThread::ExitInstance()
-{
-    return m_exitCode;
-}
-
-// --- CWinApp ---
-
-CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pszAppName(lpszAppName)
-{
-    if (registeredApp() != nullptr) {
-        std::fputs("only one application object may exist\n", stderr);
-        std::abort();
-    }
-    registeredApp() = this;
-}
-
-CWinApp::~CWinApp()
-{
-    if (registeredApp() == this) {
-        registeredApp() = nullptr;
+    // Posted, like a quit message: whatever is being handled now finishes first.
+    if (QCoreApplication* core = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(core, "exit", Qt::QueuedConnection, Q_ARG(int, code));
     }
 }
 
-BOOL CWinApp::InitApplication()
+int runLoop()
 {
-    return TRUE;
+    return QCoreApplication::exec();
 }
 
-BOOL CWinApp::InitInstance()
-{
-    return TRUE;
-}
-
-int CWinApp::ExitInstance()
-{
-    return CWinThread::ExitInstance();
-}
-
-int CWinApp::Run()
-{
-    return CWinThread::Run();
-}
+}  // namespace fw::backend

@@ -10,17 +10,6 @@
 #include "fw/wnd.h"
 #include "native_window.h"
 
-CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, CWnd* pParentWnd)
-    : m_initial(clrInit), m_flags(dwFlags), m_pParentWnd(pParentWnd), m_result(clrInit)
-{}
-
-CColorDialog::~CColorDialog() = default;
-
-std::array<COLORREF, 16>& CColorDialog::GetSavedCustomColors()
-{
-    return fw::colour::processCustomColours().colours;
-}
-
 int CColorDialog::DoModal()
 {
     // Widgets need the widget application, on its own thread.

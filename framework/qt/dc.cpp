@@ -1,15 +1,9 @@
 #include <QColor>
 #include <QPainter>
 
+#include "backend.h"
 #include "native_window.h"
 #include "to_qcolor.h"
-
-COLORREF CDC::SetBkColor(COLORREF color) noexcept
-{
-    const COLORREF previous = m_bkColor;
-    m_bkColor = color & 0x00FFFFFFU;
-    return previous;
-}
 
 BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UINT count)
 {
@@ -37,25 +31,13 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
     return TRUE;
 }
 
-void CDC::FillSolidRect(LPCRECT rect, COLORREF color)
+// --- What the core asks of a paint ---
+
+namespace fw::backend {
+
+HDC beginPaint(HWND window, PAINTSTRUCT& ps)
 {
-    // An opaque, empty text run over the rectangle in the background colour.
-    SetBkColor(color);
-    ExtTextOut(0, 0, ETO_OPAQUE, rect, nullptr, 0);
+    return window->beginPaint(ps);
 }
 
-void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
-{
-    const CRect rect(x, y, x + cx, y + cy);
-    FillSolidRect(&rect, color);
-}
-
-CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd != nullptr ? pWnd->m_hWnd : nullptr)
-{
-    if (m_hWnd != nullptr) {
-        m_hDC = m_hWnd->beginPaint(m_ps);
-    }
-}
-
-// Painting ends with the paint request that began it; nothing is held past it.
-CPaintDC::~CPaintDC() = default;
+}  // namespace fw::backend

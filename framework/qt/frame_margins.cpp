@@ -1,13 +1,14 @@
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <thread>
 
+#include <poll.h>
 #include <xcb/xcb.h>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -15,6 +16,9 @@
 #include <QWindow>
 
 #include "native_window.h"
+
+// Last: Xlib's macros would clash with the toolkit's names.
+#include <X11/Xlib.h>
 
 namespace fw {
 
@@ -30,6 +34,12 @@ struct FreeReply
 };
 template <class T>
 using Reply = std::unique_ptr<T, FreeReply>;
+
+struct Disconnect
+{
+    void operator()(xcb_connection_t* c) const noexcept { xcb_disconnect(c); }
+};
+using Connection = std::unique_ptr<xcb_connection_t, Disconnect>;
 
 // Asks for all the atoms before waiting for any answer: one round trip instead of one each.
 template <std::size_t N>
@@ -76,40 +86,72 @@ std::optional<QMargins> readExtents(xcb_connection_t* c, xcb_window_t w, xcb_ato
                     static_cast<int>(v[3]));
 }
 
+// Waits for the window manager to set the window's extents, reading the property change as an
+// event on `own`, a connection that selected it before the request went out.
+std::optional<QMargins> awaitExtents(xcb_connection_t* own, xcb_window_t window, xcb_atom_t extents,
+                                     std::chrono::steady_clock::time_point deadline)
+{
+    using std::chrono::milliseconds;
+    const int fd = xcb_get_file_descriptor(own);
+    while (xcb_connection_has_error(own) == 0) {
+        while (const Reply<xcb_generic_event_t> event{xcb_poll_for_event(own)}) {
+            if ((event->response_type & 0x7FU) != XCB_PROPERTY_NOTIFY) {
+                continue;
+            }
+            const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+            if (change->window == window && change->atom == extents) {
+                return readExtents(own, window, extents);
+            }
+        }
+        const auto left =
+            std::chrono::ceil<milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left <= milliseconds::zero()) {
+            break;
+        }
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
 // The toolkit offers no way to ask an X window manager for a frame's extents before the window
-// is mapped, so it is done here with the extended window manager hints' request.
-QMargins askX11WindowManager(xcb_connection_t* c, xcb_window_t window)
+// is mapped, so it is done here with the extended window manager hints' request. The answer is
+// a property change; it is awaited on a connection of its own, because events read from the
+// toolkit's connection would be taken from the toolkit.
+QMargins askX11WindowManager(xcb_connection_t* c, Display* display, xcb_window_t window)
 {
     const xcb_setup_t* setup = xcb_get_setup(c);
     const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
+    // The round trip also makes sure the server has created the window.
     const auto [supported, request, extents] =
         internAtoms<3>(c, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
     if (request == XCB_ATOM_NONE || !wmSupports(c, root, supported, request)) {
         return {};
     }
+    const Connection own(xcb_connect(XDisplayString(display), nullptr));
+    if (xcb_connection_has_error(own.get()) != 0) {
+        return {};
+    }
+    // Selected on the same connection as the request, so it is in place before the answer.
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(own.get(), window, XCB_CW_EVENT_MASK, &mask);
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
     event.type = request;
-    xcb_send_event(c, 0, root,
+    xcb_send_event(own.get(), 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
+    xcb_flush(own.get());
     // The first paint needs the font database; building it while the window manager answers
     // takes it off the time to the first paint.
     static_cast<void>(QFontMetrics(QGuiApplication::font()).height());
-    // The answer is a property change that the toolkit's own event queue will see; it is read
-    // here directly, waiting a little for the window manager to get round to it.
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 250ms;
-    do {
-        if (const auto m = readExtents(c, window, extents)) {
-            return *m;
-        }
-        std::this_thread::sleep_for(1ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return {};
+    return awaitExtents(own.get(), window, extents, deadline).value_or(QMargins());
 }
 
 }  // namespace
@@ -123,8 +165,9 @@ QMargins frameMarginsBeforeMap(Qt::WindowFlags flags)
     probe.create();
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 != nullptr &&
-        x11->connection() != nullptr) {
-        return askX11WindowManager(x11->connection(), static_cast<xcb_window_t>(probe.winId()));
+        x11->connection() != nullptr && x11->display() != nullptr) {
+        return askX11WindowManager(x11->connection(), x11->display(),
+                                   static_cast<xcb_window_t>(probe.winId()));
     }
     return probe.frameMargins();
 }

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "fw/app.h"
+#include "backend.h"
 #include "native_window.h"
 
 namespace {
@@ -32,91 +32,9 @@ QWidget* widgetOf(CWnd* wnd)
     return wnd != nullptr && wnd->m_hWnd != nullptr ? &wnd->m_hWnd->widget() : nullptr;
 }
 
-constexpr long CW_USEDEFAULT = static_cast<long>(static_cast<int>(0x80000000U));
-
 }  // namespace
 
 // --- CWnd ---
-
-constinit const fw::MsgEntry CWnd::messageEntries[] = {
-    fw::onMessage<WM_NCDESTROY, &CWnd::OnNcDestroy>(),
-    fw::endOfMap(),
-};
-constinit const fw::MsgMap CWnd::messageMap{&CCmdTarget::messageMap, CWnd::messageEntries};
-
-const fw::MsgMap* CWnd::GetMessageMap() const
-{
-    return &messageMap;
-}
-
-CWnd::~CWnd()
-{
-    // Too late for messages: the derived parts are gone already.
-    if (m_hWnd != nullptr) {
-        m_hWnd->abandon();
-    }
-}
-
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return WindowProc(message, wParam, lParam);
-}
-
-LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT result = 0;
-    if (!OnWndMsg(message, wParam, lParam, &result)) {
-        result = DefWindowProc(message, wParam, lParam);
-    }
-    return result;
-}
-
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM /*lParam*/)
-{
-    switch (message) {
-        case WM_CLOSE:
-            DestroyWindow();
-            return 0;
-        case WM_ERASEBKGND: {
-            auto* surface = reinterpret_cast<HDC>(wParam);
-            if (surface == nullptr || m_hWnd == nullptr) {
-                return 0;
-            }
-            // The window class's background: the desktop's colour for window contents.
-            QWidget& widget = m_hWnd->widget();
-            surface->painter().fillRect(widget.rect(), widget.palette().color(QPalette::Base));
-            return 1;
-        }
-        case WM_PAINT: {
-            const CPaintDC validate(this);
-            return 0;
-        }
-        default:
-            return 0;
-    }
-}
-
-void CWnd::PostNcDestroy()
-{}
-
-void CWnd::OnNcDestroy()
-{
-    if (CWinApp* app = fw::currentApp(); app != nullptr && app->m_pMainWnd == this) {
-        app->m_pMainWnd = nullptr;
-        fw::postQuitMessage(0);
-    }
-    m_hWnd = nullptr;
-    PostNcDestroy();
-}
-
-BOOL CWnd::DestroyWindow()
-{
-    if (m_hWnd == nullptr) {
-        return FALSE;
-    }
-    m_hWnd->destroy();
-    return TRUE;
-}
 
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
@@ -217,19 +135,6 @@ void CWnd::UpdateWindow()
 
 // --- CFrameWnd ---
 
-constinit const CRect CFrameWnd::rectDefault{CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
-
-constinit const fw::MsgEntry CFrameWnd::messageEntries[] = {
-    fw::onMessage<WM_CLOSE, &CFrameWnd::OnClose>(),
-    fw::endOfMap(),
-};
-constinit const fw::MsgMap CFrameWnd::messageMap{&CWnd::messageMap, CFrameWnd::messageEntries};
-
-const fw::MsgMap* CFrameWnd::GetMessageMap() const
-{
-    return &messageMap;
-}
-
 BOOL CFrameWnd::Create(LPCTSTR /*lpszClassName*/, LPCTSTR lpszWindowName, DWORD dwStyle,
                        const RECT& rect, CWnd* pParentWnd, LPCTSTR /*lpszMenuName*/,
                        DWORD /*dwExStyle*/, CCreateContext* /*pContext*/)
@@ -261,17 +166,6 @@ BOOL CFrameWnd::Create(LPCTSTR /*lpszClassName*/, LPCTSTR lpszWindowName, DWORD 
     return TRUE;
 }
 
-void CFrameWnd::PostNcDestroy()
-{
-    // A frame window is allocated on the heap by whoever creates it and goes with its window.
-    delete this;  // NOLINT(cppcoreguidelines-owning-memory)
-}
-
-void CFrameWnd::OnClose()
-{
-    DestroyWindow();
-}
-
 // --- CButton ---
 
 BOOL CButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
@@ -293,3 +187,27 @@ BOOL CButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd*
     button->setVisible((dwStyle & WS_VISIBLE) != 0);
     return TRUE;
 }
+
+// --- What the core asks of a window ---
+
+namespace fw::backend {
+
+void destroyWindow(HWND window)
+{
+    window->destroy();
+}
+
+void abandonWindow(HWND window)
+{
+    window->abandon();
+}
+
+bool eraseBackground(HWND window, HDC dc)
+{
+    // The window class's background: the desktop's colour for window contents.
+    const QWidget& widget = window->widget();
+    dc->painter().fillRect(widget.rect(), widget.palette().color(QPalette::Base));
+    return true;
+}
+
+}  // namespace fw::backend

@@ -19,6 +19,10 @@ public:
 protected:
     [[nodiscard]] const fw::MsgMap* GetMessageMap() const override { return &messageMap; }
     static const fw::MsgEntry entries[];
+    friend consteval fw::TableOf<Base> tableOf(const Base* /*unused*/, fw::NotFrom<Base> /*unused*/)
+    {
+        return {&messageMap};
+    }
 
 public:
     static const fw::MsgMap messageMap;
@@ -30,7 +34,7 @@ constinit const fw::MsgEntry Base::entries[] = {
     fw::onMessage<WM_CLOSE, &Base::OnClose>(),
     fw::endOfMap(),
 };
-constinit const fw::MsgMap Base::messageMap{&CCmdTarget::messageMap, Base::entries};
+constinit const fw::MsgMap Base::messageMap = fw::messageMapOf<Base, CCmdTarget>(Base::entries);
 
 class Derived : public Base
 {
@@ -46,6 +50,11 @@ protected:
 private:
     static const fw::MsgEntry derivedEntries[];
     static const fw::MsgMap derivedMap;
+    friend consteval fw::TableOf<Derived> tableOf(const Derived* /*unused*/,
+                                                  fw::NotFrom<Derived> /*unused*/)
+    {
+        return {&derivedMap};
+    }
 };
 
 constinit const fw::MsgEntry Derived::derivedEntries[] = {
@@ -55,7 +64,29 @@ constinit const fw::MsgEntry Derived::derivedEntries[] = {
     fw::onPaint<&Derived::OnPaintSecond>(),
     fw::endOfMap(),
 };
-constinit const fw::MsgMap Derived::derivedMap{&Base::messageMap, Derived::derivedEntries};
+constinit const fw::MsgMap Derived::derivedMap =
+    fw::messageMapOf<Derived, Base>(Derived::derivedEntries);
+
+// A class between two tables that has none of its own: the table above it is its base's.
+class Plain : public Derived
+{};
+
+class BelowPlain : public Plain
+{
+public:
+    static const fw::MsgMap messageMap;
+
+private:
+    friend consteval fw::TableOf<BelowPlain> tableOf(const BelowPlain* /*unused*/,
+                                                     fw::NotFrom<BelowPlain> /*unused*/)
+    {
+        return {&messageMap};
+    }
+};
+
+constinit const fw::MsgEntry noEntries[] = {fw::endOfMap()};
+constinit const fw::MsgMap BelowPlain::messageMap =
+    fw::messageMapOf<BelowPlain, Derived>(noEntries);
 
 struct DispatchCase
 {
@@ -107,6 +138,23 @@ TEST(MessageMap, BaseObjectSeesOnlyItsOwnTables)
     EXPECT_TRUE(target.OnWndMsg(WM_PAINT, 0, 0, nullptr));
     EXPECT_FALSE(target.OnWndMsg(WM_COMMAND, MAKEWPARAM(15, 1), 0, nullptr));
     EXPECT_EQ(target.log, "Base::OnPaint ");
+}
+
+// The table that dispatch for a C starts from.
+template <class C>
+const fw::MsgMap* tableFor()
+{
+    return fw::detail::tableAbove<C, void>().map;
+}
+
+TEST(MessageMap, EachTableChainsToTheTableOfTheNearestBaseWithOne)
+{
+    EXPECT_EQ(tableFor<Base>(), &Base::messageMap);
+    EXPECT_EQ(Base::messageMap.base, tableFor<CCmdTarget>());
+    EXPECT_EQ(tableFor<Derived>()->base, &Base::messageMap);
+    // Plain has no table of its own: it dispatches through Derived's, and BelowPlain's comes next.
+    EXPECT_EQ(tableFor<Plain>(), tableFor<Derived>());
+    EXPECT_EQ(BelowPlain::messageMap.base, tableFor<Derived>());
 }
 
 TEST(MessageMap, EntriesHoldTheirSixFields)

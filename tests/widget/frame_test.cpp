@@ -175,6 +175,11 @@ private:
     void PostNcDestroy() override { log += "gone "; }
     static const fw::MsgEntry entries[];
     static const fw::MsgMap messageMap;
+    friend consteval fw::TableOf<RecordingFrame> tableOf(const RecordingFrame* /*unused*/,
+                                                         fw::NotFrom<RecordingFrame> /*unused*/)
+    {
+        return {&messageMap};
+    }
 };
 
 constinit const fw::MsgEntry RecordingFrame::entries[] = {
@@ -185,8 +190,8 @@ constinit const fw::MsgEntry RecordingFrame::entries[] = {
     fw::onMessage<WM_DESTROY, &RecordingFrame::OnDestroy>(),
     fw::endOfMap(),
 };
-constinit const fw::MsgMap RecordingFrame::messageMap{&CFrameWnd::messageMap,
-                                                      RecordingFrame::entries};
+constinit const fw::MsgMap RecordingFrame::messageMap =
+    fw::messageMapOf<RecordingFrame, CFrameWnd>(RecordingFrame::entries);
 
 TEST(Layer, EraseOnlyWhenAsked)
 {

@@ -10,8 +10,8 @@ class CString
 {
 public:
     CString() = default;
-    CString(const char* text) : m_text(text ? text : "") {}  // NOLINT(google-explicit-constructor)
-    CString(std::string text) : m_text(std::move(text)) {}   // NOLINT(google-explicit-constructor)
+    CString(const char* text) : m_text(text ? text : "") {}
+    CString(std::string text) : m_text(std::move(text)) {}
 
     // printf-style; the compiler checks the arguments against the format.
     void Format(const char* format, ...)  // NOLINT(cert-dcl50-cpp)
@@ -21,10 +21,7 @@ public:
     [[nodiscard]] bool IsEmpty() const noexcept { return m_text.empty(); }
     void Empty() noexcept { m_text.clear(); }
     [[nodiscard]] const char* GetString() const noexcept { return m_text.c_str(); }
-    operator LPCTSTR() const noexcept
-    {
-        return m_text.c_str();
-    }  // NOLINT(google-explicit-constructor)
+    operator LPCTSTR() const noexcept { return m_text.c_str(); }
     [[nodiscard]] std::string_view view() const noexcept { return m_text; }
 
     CString& operator+=(std::string_view more)

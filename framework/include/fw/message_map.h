@@ -2,10 +2,12 @@
 //
 // Each entry is made by a consteval maker from a member-function pointer; the maker checks the
 // handler's form and stores a thunk for it, so a handler of the wrong form stops the build and
-// no virtual function per message is needed.
+// no virtual function per message is needed. Each table is made by messageMapOf, which checks
+// that the base it names is the direct base's table.
 #pragma once
 
 #include <type_traits>
+#include <utility>
 
 #include "fw/types.h"
 
@@ -15,9 +17,11 @@ namespace fw {
 
 using Thunk = LRESULT (*)(CCmdTarget&, WPARAM, LPARAM);
 
-// Handler forms.
+// Handler forms: the codes the platform gives its handler forms, kept so that a table holds the
+// six fields it has there. Dispatch reads only the end marker's; each maker checks its handler's
+// form at compile time instead.
 inline constexpr UINT FormEnd = 0;    // the end marker
-inline constexpr UINT FormVoid = 12;  // void handler()
+inline constexpr UINT FormVoid = 12;  // a handler taking no arguments and returning nothing
 
 struct MsgEntry
 {
@@ -103,6 +107,61 @@ consteval MsgEntry endOfMap()
     return {0, 0, 0, 0, FormEnd, nullptr};
 }
 
+// A class's table, as the tables of the classes derived from it find it. Each class with a table
+// declares a hidden friend that gives it:
+//     friend consteval fw::TableOf<C> tableOf(const C*, fw::NotFrom<C>) { return {&messageMap}; }
+// Overload resolution then finds, for a pointer to a class, its nearest base class's table.
+template <class C>
+struct TableOf
+{
+    const MsgMap* map;
+};
+
+// A search for the table above a class passes over that class's own table.
+template <class C>
+struct NotFrom
+{
+    template <class Start>
+    requires(!std::is_same_v<Start, C>) consteval NotFrom(
+        std::type_identity<Start> /*unused*/) noexcept
+    {}
+};
+
+namespace detail {
+
+// The table nearest to Start, from Start itself up, that is not Skip's own.
+template <class Start, class Skip>
+consteval auto tableAbove()
+{
+    return tableOf(static_cast<const Start*>(nullptr), std::type_identity<Skip>{});
+}
+
+}  // namespace detail
+
+// The table of Derived, chained to its direct base's. Naming a grand-base instead would skip the
+// handlers of the classes in between, so it stops the build.
+template <class Derived, class Base>
+consteval MsgMap messageMapOf(const MsgEntry* entries)
+{
+    static_assert(std::is_same_v<decltype(detail::tableAbove<Derived, void>()), TableOf<Derived>>,
+                  "a class with a message table declares its own tableOf friend");
+    static_assert(std::is_same_v<decltype(detail::tableAbove<Derived, Derived>()), TableOf<Base>>,
+                  "a message table's base must be the table of the class's direct base");
+    return {detail::tableAbove<Derived, Derived>().map, entries};
+}
+
+// The table at the root of the chain: a class with no table above it.
+template <class Root>
+consteval MsgMap messageMapOf(const MsgEntry* entries)
+{
+    static_assert(std::is_same_v<decltype(detail::tableAbove<Root, void>()), TableOf<Root>>,
+                  "a class with a message table declares its own tableOf friend");
+    static_assert(
+        !requires { tableOf(static_cast<const Root*>(nullptr), std::type_identity<Root>{}); },
+        "a message table with a table above it names that table's class as its base");
+    return {nullptr, entries};
+}
+
 }  // namespace fw
 
 class CObject
@@ -126,4 +185,10 @@ public:
 protected:
     [[nodiscard]] virtual const fw::MsgMap* GetMessageMap() const;
     static const fw::MsgMap messageMap;
+    static const fw::MsgEntry messageEntries[];
+    friend consteval fw::TableOf<CCmdTarget> tableOf(const CCmdTarget* /*unused*/,
+                                                     fw::NotFrom<CCmdTarget> /*unused*/)
+    {
+        return {&messageMap};
+    }
 };

@@ -37,7 +37,7 @@ public:
         right = r;
         bottom = b;
     }
-    constexpr CRect(const RECT& r) noexcept : RECT(r) {}  // NOLINT(google-explicit-constructor)
+    constexpr CRect(const RECT& r) noexcept : RECT(r) {}
 
     [[nodiscard]] constexpr long Width() const noexcept { return right - left; }
     [[nodiscard]] constexpr long Height() const noexcept { return bottom - top; }
@@ -83,11 +83,8 @@ public:
         return !IsRectEmpty();
     }
 
-    constexpr operator LPRECT() noexcept { return this; }  // NOLINT(google-explicit-constructor)
-    constexpr operator LPCRECT() const noexcept
-    {
-        return this;
-    }  // NOLINT(google-explicit-constructor)
+    constexpr operator LPRECT() noexcept { return this; }
+    constexpr operator LPCRECT() const noexcept { return this; }
 
     friend constexpr bool operator==(const CRect& a, const CRect& b) noexcept
     {

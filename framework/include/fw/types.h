@@ -79,6 +79,9 @@ inline constexpr DWORD WS_CHILD = 0x40000000;
 inline constexpr DWORD WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
+// A window position or size the system chooses.
+inline constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000U);
+
 // Button styles.
 inline constexpr DWORD BS_PUSHBUTTON = 0x00000000;
 inline constexpr DWORD BS_DEFPUSHBUTTON = 0x00000001;

@@ -50,6 +50,10 @@ protected:
     [[nodiscard]] const fw::MsgMap* GetMessageMap() const override;
     static const fw::MsgMap messageMap;
     static const fw::MsgEntry messageEntries[];
+    friend consteval fw::TableOf<CWnd> tableOf(const CWnd* /*unused*/, fw::NotFrom<CWnd> /*unused*/)
+    {
+        return {&messageMap};
+    }
 };
 
 class CFrameWnd : public CWnd
@@ -71,6 +75,11 @@ protected:
     [[nodiscard]] const fw::MsgMap* GetMessageMap() const override;
     static const fw::MsgMap messageMap;
     static const fw::MsgEntry messageEntries[];
+    friend consteval fw::TableOf<CFrameWnd> tableOf(const CFrameWnd* /*unused*/,
+                                                    fw::NotFrom<CFrameWnd> /*unused*/)
+    {
+        return {&messageMap};
+    }
 };
 
 class CButton : public CWnd
