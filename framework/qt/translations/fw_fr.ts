@@ -5,7 +5,7 @@
     <name>ColourDialog</name>
     <message>
         <source>&amp;Hue:</source>
-        <translation>&amp;Teinte :</translation>
+        <translation>&amp;Teinte&#xa0;:</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>&amp;Sat:</source>
-        <translation>&amp;Saturation :</translation>
+        <translation>&amp;Saturation&#xa0;:</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>&amp;Lum:</source>
-        <translation>&amp;Luminosité :</translation>
+        <translation>&amp;Luminosité&#xa0;:</translation>
     </message>
     <message>
         <source>Luminance</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>&amp;Red:</source>
-        <translation>&amp;Rouge :</translation>
+        <translation>&amp;Rouge&#xa0;:</translation>
     </message>
     <message>
         <source>Red</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>&amp;Green:</source>
-        <translation>&amp;Vert :</translation>
+        <translation>&amp;Vert&#xa0;:</translation>
     </message>
     <message>
         <source>Green</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Bl&amp;ue:</source>
-        <translation>Bl&amp;eu :</translation>
+        <translation>Bl&amp;eu&#xa0;:</translation>
     </message>
     <message>
         <source>Blue</source>
@@ -85,11 +85,11 @@
     </message>
     <message>
         <source>&amp;Basic colours:</source>
-        <translation>Couleurs de &amp;base :</translation>
+        <translation>Couleurs de &amp;base&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Custom colours:</source>
-        <translation>Couleurs &amp;personnalisées :</translation>
+        <translation>Couleurs &amp;personnalisées&#xa0;:</translation>
     </message>
     <message>
         <source>Hue and saturation field</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>He&amp;x:</source>
-        <translation>He&amp;x :</translation>
+        <translation>He&amp;x&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Add to Custom Colours</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>original %1; new %2</source>
-        <translation>initiale %1 ; nouvelle %2</translation>
+        <translation>initiale %1&#xa0;; nouvelle %2</translation>
     </message>
     <message>
         <source>hue %1, saturation %2</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Usage: %1 [OPTION]...</source>
-        <translation>Utilisation : %1 [OPTION]...</translation>
+        <translation>Utilisation&#xa0;: %1 [OPTION]...</translation>
     </message>
     <message>
         <source>Pick a colour and paint the window with it.</source>
