@@ -20,9 +20,8 @@ struct Language
 class ProgramInLanguage : public ProgramTest, public testing::WithParamInterface<Language>
 {};
 
-// The keys used do not depend on the language's words or mnemonics: from the swatch the dialog
-// opens on, Tab twice reaches the define button; from the field it opens with, Tab eight times
-// reaches the colour text.
+// Every language has kept Alt+D for the define button and Alt+X for the colour text, so the
+// bed's driver reaches them as it does in English.
 TEST_P(ProgramInLanguage, OpensFitsASmallScreenAndTakesATypedColour)
 {
     const Language& language = GetParam();
@@ -40,20 +39,12 @@ TEST_P(ProgramInLanguage, OpensFitsASmallScreenAndTakesATypedColour)
 
     driver->clickButton();
     const xt::WindowId dialog = driver->waitForDialog(language.dialogCaption);
-    const int width = display.clientRect(dialog).width;
-    for (const char* key : {"Tab", "Tab", "space"}) {
-        display.pressKey(key);
-    }
-    ASSERT_TRUE(display.waitUntil([&] { return display.clientRect(dialog).width > width; }))
-        << "the define button did not open the editor";
+    driver->expand(dialog);
     const xt::Rect frame = display.frameRect(dialog);
     EXPECT_LE(frame.width, 1024) << frame;
     EXPECT_LE(frame.height, 600) << frame;
 
-    for (int i = 0; i < 8; ++i) {
-        display.pressKey("Tab");
-    }
-    display.typeText("#3A6EA5");
+    driver->typeColour(0x3A6EA5);
     driver->answer(dialog, "Return");
     driver->expectFill(0x3A6EA5);
 }

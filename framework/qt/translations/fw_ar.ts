@@ -5,7 +5,7 @@
     <name>ColourDialog</name>
     <message>
         <source>&amp;Hue:</source>
-        <translation>ال&amp;صبغة:</translation>
+        <translation>الصبغة (&amp;H):</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>&amp;Sat:</source>
-        <translation>الت&amp;شبع:</translation>
+        <translation>التشبع (&amp;S):</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>&amp;Lum:</source>
-        <translation>الإ&amp;ضاءة:</translation>
+        <translation>الإضاءة (&amp;L):</translation>
     </message>
     <message>
         <source>Luminance</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>&amp;Red:</source>
-        <translation>أ&amp;حمر:</translation>
+        <translation>أحمر (&amp;R):</translation>
     </message>
     <message>
         <source>Red</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>&amp;Green:</source>
-        <translation>أخض&amp;ر:</translation>
+        <translation>أخضر (&amp;G):</translation>
     </message>
     <message>
         <source>Green</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Bl&amp;ue:</source>
-        <translation>أ&amp;زرق:</translation>
+        <translation>أزرق (&amp;U):</translation>
     </message>
     <message>
         <source>Blue</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>&amp;Define Custom Colours &gt;&gt;</source>
-        <translation>&amp;تعريف ألوان مخصصة &gt;&gt;</translation>
+        <translation>تعريف ألوان مخصصة (&amp;D) &gt;&gt;</translation>
     </message>
     <message>
         <source>Define Custom Colours</source>
@@ -85,11 +85,11 @@
     </message>
     <message>
         <source>&amp;Basic colours:</source>
-        <translation>الألوان الأ&amp;ساسية:</translation>
+        <translation>الألوان الأساسية (&amp;B):</translation>
     </message>
     <message>
         <source>&amp;Custom colours:</source>
-        <translation>الألوان الم&amp;خصصة:</translation>
+        <translation>الألوان المخصصة (&amp;C):</translation>
     </message>
     <message>
         <source>Hue and saturation field</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>He&amp;x:</source>
-        <translation>ست &amp;عشري:</translation>
+        <translation>ست عشري (&amp;X):</translation>
     </message>
     <message>
         <source>&amp;Add to Custom Colours</source>
-        <translation>&amp;إضافة إلى الألوان المخصصة</translation>
+        <translation>إضافة إلى الألوان المخصصة (&amp;A)</translation>
     </message>
     <message>
         <source>Add to Custom Colours</source>
