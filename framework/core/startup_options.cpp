@@ -60,8 +60,17 @@ StartupOptions parseStartupOptions(std::span<const char* const> argv)
     StartupOptions result;
     result.toolkitArgs.emplace_back(argv.empty() || argv[0] == nullptr ? "" : argv[0]);
 
+    bool optionsEnded = false;
     for (std::size_t i = 1; i < argv.size(); ++i) {
         const std::string_view arg = argv[i] == nullptr ? "" : argv[i];
+        // As everywhere, "--" ends the options; the program takes no other arguments.
+        if (optionsEnded) {
+            return failure("unexpected argument '" + std::string(arg) + "'");
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             result.action = StartupOptions::Action::Help;
             return result;

@@ -1,5 +1,7 @@
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,9 @@
 #include "backend.h"
 #include "fw/app.h"
 #include "fw/startup_options.h"
+#include "lost_window_watch.h"
+#include "start_environment.h"
+#include "start_guard.h"
 #include "translations.h"
 
 #ifndef FW_PROGRAM_VERSION
@@ -25,85 +30,17 @@ std::string baseName(const char* path)
     return slash == std::string::npos ? p : p.substr(slash + 1);
 }
 
-// While the toolkit starts, its messages are held back: when it cannot reach a display it
-// writes several lines and then aborts, where one line and an exit code are what a user needs.
-class StartupGuard
+// Standard output that cannot be written is an error, as for any command-line tool: a help
+// text that went nowhere must not look like success.
+int writeOut(const std::string& program, const std::string& text)
 {
-public:
-    explicit StartupGuard(std::string program)
-        : m_program(std::move(program)), m_previous(qInstallMessageHandler(&StartupGuard::handle))
-    {
-        active() = this;
+    if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) {
+        return EXIT_SUCCESS;
     }
-    StartupGuard(const StartupGuard&) = delete;
-    StartupGuard& operator=(const StartupGuard&) = delete;
-    StartupGuard(StartupGuard&&) = delete;
-    StartupGuard& operator=(StartupGuard&&) = delete;
-
-    // Hands what was held back to the usual handler.
-    ~StartupGuard()
-    {
-        qInstallMessageHandler(m_previous);
-        active() = nullptr;
-        for (const Held& h : m_held) {
-            const QMessageLogContext context(nullptr, 0, nullptr, h.category.constData());
-            if (m_previous != nullptr) {
-                m_previous(h.type, context, h.text);
-            } else {
-                qt_message_output(h.type, context, h.text);
-            }
-        }
-    }
-
-private:
-    struct Held
-    {
-        QtMsgType type;
-        QByteArray category;
-        QString text;
-    };
-
-    static StartupGuard*& active() noexcept
-    {
-        // The toolkit's message handler is a plain function: it finds its guard here.
-        // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
-        static StartupGuard* guard = nullptr;
-        return guard;
-    }
-
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        StartupGuard* self = active();
-        if (self == nullptr) {
-            qt_message_output(type, context, text);
-            return;
-        }
-        if (type != QtFatalMsg) {
-            self->m_held.push_back({type, QByteArray(context.category), text});
-            return;
-        }
-        bool noDisplay = false;
-        for (const Held& h : self->m_held) {
-            noDisplay = noDisplay || h.text.contains(QLatin1String("connect to display"));
-        }
-        std::string line;
-        if (noDisplay) {
-            const QString display = qEnvironmentVariable("DISPLAY");
-            line = display.isEmpty() ? "cannot open display: DISPLAY is not set"
-                                     : "cannot open display " + display.toStdString();
-        } else {
-            line = "cannot start the window system: " +
-                   text.section(QLatin1Char('\n'), 0, 0).toStdString();
-        }
-        std::fprintf(stderr, "%s: %s\n", self->m_program.c_str(), line.c_str());
-        std::fflush(stderr);
-        std::_Exit(fw::ExitNoDisplay);
-    }
-
-    std::string m_program;
-    QtMessageHandler m_previous = nullptr;
-    std::vector<Held> m_held;
-};
+    const int error = errno;
+    std::fprintf(stderr, "%s: write error: %s\n", program.c_str(), std::strerror(error));
+    return fw::ExitCannotStart;
+}
 
 }  // namespace
 
@@ -117,16 +54,12 @@ int runApplication(int argc, char** argv)
     Translations translations;
     switch (options.action) {
         case StartupOptions::Action::Help:
-            std::fputs(usageText(program,
-                                 [&translations](const char* context, const char* text) {
-                                     return translations.translate(context, text);
-                                 })
-                           .c_str(),
-                       stdout);
-            return 0;
+            return writeOut(
+                program, usageText(program, [&translations](const char* context, const char* text) {
+                    return translations.translate(context, text);
+                }));
         case StartupOptions::Action::Version:
-            std::printf("%s %s\n", program.c_str(), FW_PROGRAM_VERSION);
-            return 0;
+            return writeOut(program, program + " " + FW_PROGRAM_VERSION + "\n");
         case StartupOptions::Action::Error:
             std::fprintf(stderr, "%s: %s (try '%s --help')\n", program.c_str(),
                          options.error.c_str(), program.c_str());
@@ -135,6 +68,10 @@ int runApplication(int argc, char** argv)
             break;
     }
 
+    if (const auto refusal = prepareToStart()) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), refusal->line.c_str());
+        return refusal->exitCode;
+    }
     CWinApp* app = currentApp();
     if (app == nullptr) {
         std::fprintf(stderr, "%s: no application object\n", program.c_str());
@@ -157,9 +94,16 @@ int runApplication(int argc, char** argv)
 
     std::unique_ptr<QApplication> toolkit;
     {
-        const StartupGuard guard(program);
+        const StartGuard guard(program, options);
         toolkit = std::make_unique<QApplication>(toolkitArgc, toolkitArgv.data());
     }
+    if (const auto refusal = checkScreen()) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), refusal->line.c_str());
+        return refusal->exitCode;
+    }
+    // Gone before the toolkit, which it is registered with.
+    LostWindowWatch lostWindows;
+    QCoreApplication::instance()->installNativeEventFilter(&lostWindows);
     // The loop ends when the main window is destroyed, not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     translations.install();

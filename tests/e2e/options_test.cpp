@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
+#include "fw/startup_options.h"
 #include "support.h"
 
 namespace e2e {
@@ -23,9 +25,8 @@ struct OptionCase
     std::vector<std::string> args;
     Server server;
     int exitCode;
-    bool printsOnStdout;
-    size_t stderrLines;
-    const char* stderrNames;  // a word the error must contain, or nullptr
+    std::string out;  // "{usage}" stands for the help text
+    std::string err;  // "{dead}" stands for the dead display's name
     friend void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -47,35 +48,72 @@ protected:
     xt::Session session;
 };
 
+std::string filledIn(std::string text, const std::string& dead)
+{
+    for (const auto& [token, value] :
+         {std::pair<std::string, std::string>{"{usage}", fw::usageText("colour-dialog")},
+          {"{dead}", dead}}) {
+        if (const auto at = text.find(token); at != std::string::npos) {
+            text.replace(at, token.size(), value);
+        }
+    }
+    return text;
+}
+
 TEST_P(CommandLine, AnswersOnTheConsoleAndExits)
 {
     const OptionCase& c = GetParam();
     xt::Environment env = session.environment();
+    const std::string dead = deadDisplay();
     if (c.server == Server::Unset) {
         env.erase("DISPLAY");
     } else if (c.server == Server::Dead) {
-        env["DISPLAY"] = deadDisplay();
+        env["DISPLAY"] = dead;
     }
-    xt::Process p = session.start(program(), c.args, env);
+    std::vector<std::string> args;
+    for (const std::string& a : c.args) {
+        args.push_back(filledIn(a, dead));
+    }
+    xt::Process p = session.start(program(), args, env);
 
     const auto status = p.waitExit(10s);
     ASSERT_TRUE(status) << "still running";
     EXPECT_EQ(*status, xt::exited(c.exitCode));
-    EXPECT_EQ(!p.out().empty(), c.printsOnStdout) << "stdout: " << p.out();
-    const std::vector<std::string> errors = xt::lines(p.err());
-    EXPECT_EQ(errors.size(), c.stderrLines) << "stderr: " << p.err();
-    if (c.stderrNames && !errors.empty()) {
-        EXPECT_NE(errors[0].find(c.stderrNames), std::string::npos) << "stderr: " << p.err();
-    }
+    EXPECT_EQ(p.out(), filledIn(c.out, dead));
+    EXPECT_EQ(p.err(), filledIn(c.err, dead));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLine,
-    testing::Values(OptionCase{"Help", {"--help"}, Server::Own, 0, true, 0, nullptr},
-                    OptionCase{"Version", {"--version"}, Server::Own, 0, true, 0, nullptr},
-                    OptionCase{"Unknown", {"--bogus"}, Server::Own, 2, false, 1, "--bogus"},
-                    OptionCase{"NoDisplay", {}, Server::Unset, 1, false, 1, nullptr},
-                    OptionCase{"DeadDisplay", {}, Server::Dead, 1, false, 1, nullptr}),
+    testing::Values(
+        OptionCase{"Help", {"--help"}, Server::Own, 0, "{usage}", ""},
+        OptionCase{"Version",
+                   {"--version"},
+                   Server::Own,
+                   0,
+                   "colour-dialog " COLOUR_DIALOG_VERSION "\n",
+                   ""},
+        OptionCase{"Unknown",
+                   {"--bogus"},
+                   Server::Own,
+                   2,
+                   "",
+                   "colour-dialog: unknown option '--bogus' (try 'colour-dialog --help')\n"},
+        OptionCase{"NoDisplay",
+                   {},
+                   Server::Unset,
+                   1,
+                   "",
+                   "colour-dialog: cannot open display: DISPLAY is not set\n"},
+        OptionCase{
+            "DeadDisplay", {}, Server::Dead, 1, "", "colour-dialog: cannot open display {dead}\n"},
+        // The display named on the command line is the one tried, whatever DISPLAY says.
+        OptionCase{"DeadDisplayOption",
+                   {"-display", "{dead}"},
+                   Server::Own,
+                   1,
+                   "",
+                   "colour-dialog: cannot open display {dead}\n"}),
     [](const testing::TestParamInfo<OptionCase>& p) { return p.param.name; });
 
 }  // namespace

@@ -43,6 +43,10 @@ TEST(StartupOptions, Table)
         {{"--minimized=yes"}, Action::Error, SW_SHOWNORMAL, {}, "unknown option '--minimized=yes'"},
         {{"-reverse=1"}, Action::Error, SW_SHOWNORMAL, {}, "unknown option '-reverse=1'"},
         {{"-display"}, Action::Error, SW_SHOWNORMAL, {}, "option '-display' needs a value"},
+        // "--" ends the options, and nothing may follow it.
+        {{"--maximized", "--"}, Action::Run, SW_SHOWMAXIMIZED, {}, ""},
+        {{"--", "--help"}, Action::Error, SW_SHOWNORMAL, {}, "unexpected argument '--help'"},
+        {{"--", "--"}, Action::Error, SW_SHOWNORMAL, {}, "unexpected argument '--'"},
         // The toolkit's own options go to it, with one dash and the value apart.
         {{"-display", ":3", "--maximized"}, Action::Run, SW_SHOWMAXIMIZED, {"-display", ":3"}, ""},
         {{"--platform=offscreen"}, Action::Run, SW_SHOWNORMAL, {"-platform", "offscreen"}, ""},

@@ -32,8 +32,10 @@ struct StartupOptions
 // The --help text, in the language `tr` gives.
 [[nodiscard]] std::string usageText(std::string_view program, const Translate& tr = untranslated);
 
-// Exit codes of the layer's entry point, beside the application's own.
+// Exit codes of the layer's entry point, beside the application's own: a command line or a
+// toolkit variable that makes no sense; a window system, screen or resources it cannot run on,
+// or output it could not write.
 inline constexpr int ExitUsage = 2;
-inline constexpr int ExitNoDisplay = 1;
+inline constexpr int ExitCannotStart = 1;
 
 }  // namespace fw

@@ -647,6 +647,12 @@ void Display::sendToRoot(WindowId w, const char* message, const std::vector<long
     sync();
 }
 
+void Display::destroyWindow(WindowId w) const
+{
+    XDestroyWindow(m_dpy, w);
+    sync();
+}
+
 // The source indication 2 in the requests below says "a pager or taskbar", which EWMH window
 // managers obey at once rather than weighing it as an application's own wish.
 void Display::requestClose(WindowId w) const

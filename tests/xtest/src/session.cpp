@@ -168,7 +168,7 @@ std::string firstLine(Process& p, const char* what)
 
 }  // namespace
 
-Session::Session()
+Session::Session(int depth)
 {
     Environment base;
     for (auto& [name, value] : currentEnvironment()) {
@@ -181,7 +181,7 @@ Session::Session()
     m_env = base;
     m_env.merge(privateDirs(m_root.path() / "user", &m_userDirs));
 
-    startServer();
+    startServer(depth);
     startBus();
     startWindowManager();
 }
@@ -195,16 +195,16 @@ Session::~Session()
     }
 }
 
-void Session::startServer()
+void Session::startServer(int depth)
 {
     // -displayfd makes the server pick a free display and tell which once it accepts clients,
     // so that parallel sessions never race for a number. Without -auth no cookie is written.
     Process& server = m_daemons.emplace_back(
         "Xvfb",
-        std::vector<std::string>{
-            "-displayfd", "1", "-screen", "0",
-            std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24", "-nolisten",
-            "tcp", "-noreset", "-dpi", "96"},
+        std::vector<std::string>{"-displayfd", "1", "-screen", "0",
+                                 std::to_string(screenWidth) + "x" + std::to_string(screenHeight) +
+                                     "x" + std::to_string(depth),
+                                 "-nolisten", "tcp", "-noreset", "-dpi", "96"},
         m_serverEnv, m_root.path());
     m_display = ":" + firstLine(server, "Xvfb");
     m_serverEnv["DISPLAY"] = m_display;

@@ -117,6 +117,10 @@ public:
     // Printable ASCII, '\n' and '\t', typed one key at a time with Shift where it is needed.
     void typeText(std::string_view text) const;
 
+    // Destroys another client's window, as xdotool windowclose or a hostile client does; the
+    // window's owner is told only that it is gone.
+    void destroyWindow(WindowId w) const;
+
     // ---- Requests to the window manager (EWMH client messages to the root).
     void requestClose(WindowId w) const;  // _NET_CLOSE_WINDOW
     // _NET_MOVERESIZE_WINDOW with north-west gravity: (x, y) is where the frame's outer top-left

@@ -19,9 +19,9 @@ public:
     inline static constexpr int screenWidth = 1280;
     inline static constexpr int screenHeight = 1024;
 
-    // Returns once the window manager manages the screen. Throws Error, with what the failing
-    // server wrote, if any part does not come up.
-    Session();
+    // Returns once the window manager manages the screen, which has `depth` bits a pixel.
+    // Throws Error, with what the failing server wrote, if any part does not come up.
+    explicit Session(int depth = 24);
     // Stops the window manager, the bus and the server, and removes every private directory.
     ~Session();
     Session(const Session&) = delete;
@@ -57,7 +57,7 @@ public:
                                 const Environment& env) const;
 
 private:
-    void startServer();
+    void startServer(int depth);
     void startBus();
     void startWindowManager();
 
