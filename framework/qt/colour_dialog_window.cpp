@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "fw/colour_text.h"
 #include "hue_sat_field.h"
 #include "lum_bar.h"
+#include "spoken_colour.h"
 #include "swatch.h"
 #include "swatch_grid.h"
 
@@ -57,22 +59,31 @@ struct FieldText
 
 // In the order of colour::Field, which is also the Tab order.
 constexpr std::array<FieldText, 6> FieldTexts{{
-    {Field::Hue, "&Hue:", "Hue", "hueEdit"},
-    {Field::Sat, "&Sat:", "Saturation", "satEdit"},
-    {Field::Lum, "&Lum:", "Luminance", "lumEdit"},
-    {Field::Red, "&Red:", "Red", "redEdit"},
-    {Field::Green, "&Green:", "Green", "greenEdit"},
-    {Field::Blue, "Bl&ue:", "Blue", "blueEdit"},
+    {Field::Hue, QT_TRANSLATE_NOOP("ColourDialog", "&Hue:"),
+     QT_TRANSLATE_NOOP("ColourDialog", "Hue"), "hueEdit"},
+    {Field::Sat, QT_TRANSLATE_NOOP("ColourDialog", "&Sat:"),
+     QT_TRANSLATE_NOOP("ColourDialog", "Saturation"), "satEdit"},
+    {Field::Lum, QT_TRANSLATE_NOOP("ColourDialog", "&Lum:"),
+     QT_TRANSLATE_NOOP("ColourDialog", "Luminance"), "lumEdit"},
+    {Field::Red, QT_TRANSLATE_NOOP("ColourDialog", "&Red:"),
+     QT_TRANSLATE_NOOP("ColourDialog", "Red"), "redEdit"},
+    {Field::Green, QT_TRANSLATE_NOOP("ColourDialog", "&Green:"),
+     QT_TRANSLATE_NOOP("ColourDialog", "Green"), "greenEdit"},
+    {Field::Blue, QT_TRANSLATE_NOOP("ColourDialog", "Bl&ue:"),
+     QT_TRANSLATE_NOOP("ColourDialog", "Blue"), "blueEdit"},
 }};
 
-QString describe(COLORREF colour)
+// Every text of the dialog is in one context, so that its translator sees them together.
+QString translated(const char* text)
 {
-    return QString::fromStdString(colour::describeColour(colour));
+    return QCoreApplication::translate("ColourDialog", text);
 }
 
 QString customName(int index, COLORREF colour)
 {
-    return QStringLiteral("custom colour %1, %2").arg(index + 1).arg(describe(colour));
+    return QCoreApplication::translate("ColourDialog", "custom colour %1, %2")
+        .arg(index + 1)
+        .arg(spokenColour(colour));
 }
 
 QPushButton* makeButton(const QString& text, const QString& name, const char* objectName,
@@ -84,9 +95,9 @@ QPushButton* makeButton(const QString& text, const QString& name, const char* ob
     return button;
 }
 
-QLabel* makeLabel(const char* text, QWidget* buddy, QWidget* parent)
+QLabel* makeLabel(const QString& text, QWidget* buddy, QWidget* parent)
 {
-    auto* label = addChild<QLabel>(parent, QString::fromUtf8(text));
+    auto* label = addChild<QLabel>(parent, text);
     label->setBuddy(buddy);
     return label;
 }
@@ -95,10 +106,10 @@ QLabel* makeLabel(const char* text, QWidget* buddy, QWidget* parent)
 
 ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owner,
                                        const PickerFactory& makePicker)
-    : QDialog(owner), m_state(state)
+    : QDialog(owner), m_state(state), m_beforeTyping(state)
 {
     setObjectName(QStringLiteral("colourDialog"));
-    setWindowTitle(QStringLiteral("Colour"));
+    setWindowTitle(QCoreApplication::translate("ColourDialog", "Colour"));
     setAccessibleName(windowTitle());
     // A fixed size and a close box: nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -120,7 +131,7 @@ ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owne
     const auto& basic = colour::basicColours();
     for (int i = 0; i < colour::BasicCount; ++i) {
         const COLORREF c = basic[static_cast<std::size_t>(i)];
-        m_basic->setColour(i, c, describe(c));
+        m_basic->setColour(i, c, spokenColour(c));
     }
     refresh();
     m_editor->setVisible(m_state.expanded());
@@ -158,22 +169,28 @@ void ColourDialogWindow::buildBasicPart(QBoxLayout& column)
 {
     m_basic = addChild<SwatchGrid>(this, colour::BasicRows, colour::BasicColumns);
     m_basic->setObjectName(QStringLiteral("basicColours"));
-    m_basic->setAccessibleName(QStringLiteral("Basic colours"));
+    m_basic->setAccessibleName(QCoreApplication::translate("ColourDialog", "Basic colours"));
     m_custom = addChild<SwatchGrid>(this, colour::CustomCount / colour::BasicColumns,
                                     colour::BasicColumns);
     m_custom->setObjectName(QStringLiteral("customColours"));
-    m_custom->setAccessibleName(QStringLiteral("Custom colours"));
+    m_custom->setAccessibleName(QCoreApplication::translate("ColourDialog", "Custom colours"));
 
-    m_define = makeButton(QStringLiteral("&Define Custom Colours >>"),
-                          QStringLiteral("Define Custom Colours"), "defineButton", this);
-    m_ok = makeButton(QStringLiteral("OK"), QStringLiteral("OK"), "okButton", this);
+    m_define = makeButton(QCoreApplication::translate("ColourDialog", "&Define Custom Colours >>"),
+                          QCoreApplication::translate("ColourDialog", "Define Custom Colours"),
+                          "defineButton", this);
+    m_ok = makeButton(QCoreApplication::translate("ColourDialog", "OK"),
+                      QCoreApplication::translate("ColourDialog", "OK"), "okButton", this);
     m_ok->setDefault(true);
-    m_cancel = makeButton(QStringLiteral("Cancel"), QStringLiteral("Cancel"), "cancelButton", this);
+    m_cancel =
+        makeButton(QCoreApplication::translate("ColourDialog", "Cancel"),
+                   QCoreApplication::translate("ColourDialog", "Cancel"), "cancelButton", this);
 
-    column.addWidget(makeLabel("&Basic colours:", m_basic, this));
+    column.addWidget(
+        makeLabel(QCoreApplication::translate("ColourDialog", "&Basic colours:"), m_basic, this));
     column.addWidget(m_basic);
     column.addSpacing(6);
-    column.addWidget(makeLabel("&Custom colours:", m_custom, this));
+    column.addWidget(
+        makeLabel(QCoreApplication::translate("ColourDialog", "&Custom colours:"), m_custom, this));
     column.addWidget(m_custom);
     column.addStretch(1);
     column.addSpacing(6);
@@ -205,11 +222,12 @@ void ColourDialogWindow::buildEditor()
     auto* picking = addLayoutTo<QHBoxLayout>(*rows);
     m_field = addChild<HueSatField>(m_editor);
     m_field->setObjectName(QStringLiteral("hueSatField"));
-    m_field->setAccessibleName(QStringLiteral("Hue and saturation field"));
-    m_field->setToolTip(QStringLiteral("Hue across, saturation up"));
+    m_field->setAccessibleName(
+        QCoreApplication::translate("ColourDialog", "Hue and saturation field"));
+    m_field->setToolTip(QCoreApplication::translate("ColourDialog", "Hue across, saturation up"));
     m_bar = addChild<LumBar>(m_editor);
     m_bar->setObjectName(QStringLiteral("lumBar"));
-    m_bar->setAccessibleName(QStringLiteral("Luminance bar"));
+    m_bar->setAccessibleName(QCoreApplication::translate("ColourDialog", "Luminance bar"));
     picking->setSpacing(2);
     picking->addWidget(m_field);
     picking->addWidget(m_bar);
@@ -219,14 +237,17 @@ void ColourDialogWindow::buildEditor()
     auto* previewColumn = addLayoutTo<QGridLayout>(*lower);
     m_preview = addChild<ColourPreview>(m_editor);
     m_preview->setObjectName(QStringLiteral("preview"));
-    m_preview->setAccessibleName(QStringLiteral("Preview"));
-    m_preview->setToolTip(QStringLiteral("The colour the dialog opened with, and the new one"));
+    m_preview->setAccessibleName(QCoreApplication::translate("ColourDialog", "Preview"));
+    m_preview->setToolTip(QCoreApplication::translate(
+        "ColourDialog", "The colour the dialog opened with, and the new one"));
     previewColumn->setVerticalSpacing(2);
     previewColumn->addWidget(m_preview, 0, 0, 1, 2);
-    previewColumn->addWidget(addChild<QLabel>(m_editor, QStringLiteral("Original")), 1, 0,
-                             Qt::AlignHCenter);
-    previewColumn->addWidget(addChild<QLabel>(m_editor, QStringLiteral("New")), 1, 1,
-                             Qt::AlignHCenter);
+    previewColumn->addWidget(
+        addChild<QLabel>(m_editor, QCoreApplication::translate("ColourDialog", "Original")), 1, 0,
+        Qt::AlignHCenter);
+    previewColumn->addWidget(
+        addChild<QLabel>(m_editor, QCoreApplication::translate("ColourDialog", "New")), 1, 1,
+        Qt::AlignHCenter);
     previewColumn->setRowStretch(2, 1);
     lower->addSpacing(8);
 
@@ -235,32 +256,39 @@ void ColourDialogWindow::buildEditor()
         const FieldText& text = FieldTexts[i];
         auto* e = addChild<ColourEdit>(m_editor);
         e->setObjectName(QLatin1String(text.objectName));
-        e->setAccessibleName(QLatin1String(text.accessibleName));
+        e->setAccessibleName(translated(text.accessibleName));
         const int max = colour::fieldMax(text.field);
         e->setValidator(addChild<FieldValidator>(e, max));
         e->setAlignment(Qt::AlignRight);
         e->setWidthInDigits(4);
-        e->setToolTip(QStringLiteral("0 to %1").arg(max));
+        e->setToolTip(QCoreApplication::translate("ColourDialog", "0 to %1").arg(max));
         m_edits[i] = e;
         // Hue, Sat and Lum in the first pair of columns, the channels in the second.
         const int row = static_cast<int>(i % 3);
         const int column = static_cast<int>(i / 3) * 2;
-        fields->addWidget(makeLabel(text.label, e, m_editor), row, column, Qt::AlignRight);
+        fields->addWidget(makeLabel(translated(text.label), e, m_editor), row, column,
+                          Qt::AlignRight);
         fields->addWidget(e, row, column + 1);
     }
     m_text = addChild<ColourEdit>(m_editor);
     m_text->setObjectName(QStringLiteral("colourText"));
-    m_text->setAccessibleName(QStringLiteral("Colour as hex or name"));
-    m_text->setToolTip(QStringLiteral("#RRGGBB, #RGB or a colour name such as teal"));
+    m_text->setAccessibleName(QCoreApplication::translate("ColourDialog", "Colour as hex or name"));
+    m_text->setToolTip(
+        QCoreApplication::translate("ColourDialog", "#RRGGBB, #RGB or a colour name such as teal"));
     m_text->setMaxLength(64);
-    fields->addWidget(makeLabel("He&x:", m_text, m_editor), 3, 0, Qt::AlignRight);
+    fields->addWidget(
+        makeLabel(QCoreApplication::translate("ColourDialog", "He&x:"), m_text, m_editor), 3, 0,
+        Qt::AlignRight);
     fields->addWidget(m_text, 3, 1, 1, 3);
     lower->addStretch(1);
 
-    m_pick = makeButton(tr("&Pick from Screen"), tr("Pick from Screen"), "pickButton", m_editor);
+    m_pick = makeButton(QCoreApplication::translate("ColourDialog", "&Pick from Screen"),
+                        QCoreApplication::translate("ColourDialog", "Pick from Screen"),
+                        "pickButton", m_editor);
     rows->addWidget(m_pick);
-    m_add = makeButton(QStringLiteral("&Add to Custom Colours"),
-                       QStringLiteral("Add to Custom Colours"), "addButton", m_editor);
+    m_add = makeButton(QCoreApplication::translate("ColourDialog", "&Add to Custom Colours"),
+                       QCoreApplication::translate("ColourDialog", "Add to Custom Colours"),
+                       "addButton", m_editor);
     rows->addWidget(m_add);
 }
 
@@ -279,12 +307,22 @@ void ColourDialogWindow::connectEditor()
         ColourEdit* e = m_edits[i];
         // What is typed shows in the preview at once, so the preview is always what OK gives.
         connect(e, &QLineEdit::textEdited, this, [this, field, e](const QString& text) {
+            if (m_typingIn != e) {
+                m_typingIn = e;
+                m_beforeTyping = m_state;
+            }
             if (m_state.setField(field, text.toStdString())) {
+                refresh(e);
+            } else {
+                // Text that is no whole number ("1,5" on the way) means the value in force before
+                // it, not what its first digits made.
+                m_state = m_beforeTyping;
                 refresh(e);
             }
         });
         e->finished = [this] { takeTypedText(); };
         e->stepped = [this, field](int delta) {
+            m_typingIn = nullptr;
             const int value =
                 std::clamp(m_state.fieldValue(field) + delta, 0, colour::fieldMax(field));
             m_state.setField(field, std::to_string(value));
@@ -402,6 +440,7 @@ void ColourDialogWindow::takeTypedText()
         m_state.setColourText(typed.toStdString());
     }
     refresh();
+    m_typingIn = nullptr;
 }
 
 void ColourDialogWindow::accept()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -39,7 +40,8 @@ void LumBar::setHsl(int hue, int sat, int lum)
         m_hue = hue;
         m_sat = sat;
         m_lum = lum;
-        setAccessibleDescription(QStringLiteral("luminance %1").arg(lum));
+        setAccessibleDescription(
+            QCoreApplication::translate("ColourDialog", "luminance %1").arg(lum));
         update();
     }
 }

@@ -33,9 +33,9 @@ WindowId AppDriver::openDialog() const
     return waitForDialog();
 }
 
-WindowId AppDriver::waitForDialog() const
+WindowId AppDriver::waitForDialog(const std::string& caption) const
 {
-    const WindowId dialog = m_display.findClient(main_window::dialogCaption, timeout());
+    const WindowId dialog = m_display.findClient(caption, timeout());
     if (!m_display.waitUntil(
             [&] { return m_display.mapped(dialog) && m_display.activeWindow() == dialog; },
             timeout())) {
