@@ -375,13 +375,16 @@ void ColourDialogWindow::pickFromScreen()
 void ColourDialogWindow::showPicker()
 {
     const bool running = m_picker->running();
-    m_pick->setText(running ? tr("Cancel &Picking") : tr("&Pick from Screen"));
+    m_pick->setText(running ? QCoreApplication::translate("ColourDialog", "Cancel &Picking")
+                            : QCoreApplication::translate("ColourDialog", "&Pick from Screen"));
     m_pick->setEnabled(running || m_picker->available());
     QString why;
     if (running) {
-        why = tr("Waiting for the pick; press to stop waiting");
+        why = QCoreApplication::translate("ColourDialog",
+                                          "Waiting for the pick; press to stop waiting");
     } else if (m_picker->available()) {
-        why = tr("Pick a colour from anywhere on the screen (%1)")
+        why = QCoreApplication::translate("ColourDialog",
+                                          "Pick a colour from anywhere on the screen (%1)")
                   .arg(PickShortcut.toString(QKeySequence::NativeText));
     } else {
         why = m_picker->unavailableReason();

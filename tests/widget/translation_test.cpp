@@ -54,8 +54,8 @@ public:
 };
 
 // The mnemonics of the dialog in English: basic and custom colours, define, the six fields,
-// hex and add.
-constexpr std::size_t MnemonicCount = 11;
+// hex, pick and add.
+constexpr std::size_t MnemonicCount = 12;
 
 std::vector<QString> textsOf(const QWidget& w)
 {
