@@ -155,6 +155,42 @@
         <source>luminance %1</source>
         <translation>الإضاءة %1</translation>
     </message>
+    <message>
+        <source>&amp;Pick from Screen</source>
+        <translation>التقاط من الشاشة (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pick from Screen</source>
+        <translation>التقاط من الشاشة</translation>
+    </message>
+    <message>
+        <source>Cancel &amp;Picking</source>
+        <translation>إلغاء الالتقاط (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Waiting for the pick; press to stop waiting</source>
+        <translation>في انتظار الالتقاط؛ اضغط لإيقاف الانتظار</translation>
+    </message>
+    <message>
+        <source>Pick a colour from anywhere on the screen (%1)</source>
+        <translation>التقاط لون من أي مكان على الشاشة (%1)</translation>
+    </message>
+    <message>
+        <source>Magnifier</source>
+        <translation>المكبّر</translation>
+    </message>
+    <message>
+        <source>Picking from the screen needs the desktop&apos;s session bus, and there is none</source>
+        <translation>يحتاج الالتقاط من الشاشة إلى ناقل جلسة سطح المكتب، ولا يوجد ناقل</translation>
+    </message>
+    <message>
+        <source>The desktop has no portal that picks colours</source>
+        <translation>لا توجد في سطح المكتب بوابة تلتقط الألوان</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal is too old to pick colours</source>
+        <translation>بوابة سطح المكتب أقدم من أن تلتقط الألوان</translation>
+    </message>
 </context>
 <context>
     <name>ColourName</name>

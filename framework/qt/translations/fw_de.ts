@@ -155,6 +155,42 @@
         <source>luminance %1</source>
         <translation>Helligkeit %1</translation>
     </message>
+    <message>
+        <source>&amp;Pick from Screen</source>
+        <translation>Vom Bildschirm &amp;aufnehmen</translation>
+    </message>
+    <message>
+        <source>Pick from Screen</source>
+        <translation>Vom Bildschirm aufnehmen</translation>
+    </message>
+    <message>
+        <source>Cancel &amp;Picking</source>
+        <translation>&amp;Aufnehmen abbrechen</translation>
+    </message>
+    <message>
+        <source>Waiting for the pick; press to stop waiting</source>
+        <translation>Warten auf die Aufnahme; drücken, um das Warten zu beenden</translation>
+    </message>
+    <message>
+        <source>Pick a colour from anywhere on the screen (%1)</source>
+        <translation>Eine Farbe von einer beliebigen Stelle des Bildschirms aufnehmen (%1)</translation>
+    </message>
+    <message>
+        <source>Magnifier</source>
+        <translation>Lupe</translation>
+    </message>
+    <message>
+        <source>Picking from the screen needs the desktop&apos;s session bus, and there is none</source>
+        <translation>Das Aufnehmen vom Bildschirm braucht den Sitzungsbus der Arbeitsumgebung, und es gibt keinen</translation>
+    </message>
+    <message>
+        <source>The desktop has no portal that picks colours</source>
+        <translation>Die Arbeitsumgebung hat kein Portal, das Farben aufnimmt</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal is too old to pick colours</source>
+        <translation>Das Portal der Arbeitsumgebung ist zu alt, um Farben aufzunehmen</translation>
+    </message>
 </context>
 <context>
     <name>ColourName</name>

@@ -155,6 +155,42 @@
         <source>luminance %1</source>
         <translation>luminosidad %1</translation>
     </message>
+    <message>
+        <source>&amp;Pick from Screen</source>
+        <translation>&amp;Tomar de la pantalla</translation>
+    </message>
+    <message>
+        <source>Pick from Screen</source>
+        <translation>Tomar de la pantalla</translation>
+    </message>
+    <message>
+        <source>Cancel &amp;Picking</source>
+        <translation>Cancelar la &amp;toma</translation>
+    </message>
+    <message>
+        <source>Waiting for the pick; press to stop waiting</source>
+        <translation>Esperando la toma; pulse para dejar de esperar</translation>
+    </message>
+    <message>
+        <source>Pick a colour from anywhere on the screen (%1)</source>
+        <translation>Tomar un color de cualquier punto de la pantalla (%1)</translation>
+    </message>
+    <message>
+        <source>Magnifier</source>
+        <translation>Lupa</translation>
+    </message>
+    <message>
+        <source>Picking from the screen needs the desktop&apos;s session bus, and there is none</source>
+        <translation>Tomar de la pantalla requiere el bus de sesión del escritorio, y no hay ninguno</translation>
+    </message>
+    <message>
+        <source>The desktop has no portal that picks colours</source>
+        <translation>El escritorio no tiene ningún portal que tome colores</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal is too old to pick colours</source>
+        <translation>El portal del escritorio es demasiado antiguo para tomar colores</translation>
+    </message>
 </context>
 <context>
     <name>ColourName</name>

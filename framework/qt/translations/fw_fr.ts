@@ -155,6 +155,42 @@
         <source>luminance %1</source>
         <translation>luminosité %1</translation>
     </message>
+    <message>
+        <source>&amp;Pick from Screen</source>
+        <translation>Prélever à l’écra&amp;n</translation>
+    </message>
+    <message>
+        <source>Pick from Screen</source>
+        <translation>Prélever à l’écran</translation>
+    </message>
+    <message>
+        <source>Cancel &amp;Picking</source>
+        <translation>A&amp;nnuler le prélèvement</translation>
+    </message>
+    <message>
+        <source>Waiting for the pick; press to stop waiting</source>
+        <translation>En attente du prélèvement&#xa0;; appuyez pour cesser d’attendre</translation>
+    </message>
+    <message>
+        <source>Pick a colour from anywhere on the screen (%1)</source>
+        <translation>Prélever une couleur n’importe où à l’écran (%1)</translation>
+    </message>
+    <message>
+        <source>Magnifier</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>Picking from the screen needs the desktop&apos;s session bus, and there is none</source>
+        <translation>Prélever à l’écran demande le bus de session du bureau, et il n’y en a aucun</translation>
+    </message>
+    <message>
+        <source>The desktop has no portal that picks colours</source>
+        <translation>Le bureau n’a aucun portail qui prélève les couleurs</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal is too old to pick colours</source>
+        <translation>Le portail du bureau est trop ancien pour prélever les couleurs</translation>
+    </message>
 </context>
 <context>
     <name>ColourName</name>

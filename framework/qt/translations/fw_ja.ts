@@ -155,6 +155,42 @@
         <source>luminance %1</source>
         <translation>明るさ %1</translation>
     </message>
+    <message>
+        <source>&amp;Pick from Screen</source>
+        <translation>画面から取得(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pick from Screen</source>
+        <translation>画面から取得</translation>
+    </message>
+    <message>
+        <source>Cancel &amp;Picking</source>
+        <translation>取得を中止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Waiting for the pick; press to stop waiting</source>
+        <translation>取得を待っています。押すと待機をやめます</translation>
+    </message>
+    <message>
+        <source>Pick a colour from anywhere on the screen (%1)</source>
+        <translation>画面上の任意の場所から色を取得します (%1)</translation>
+    </message>
+    <message>
+        <source>Magnifier</source>
+        <translation>拡大鏡</translation>
+    </message>
+    <message>
+        <source>Picking from the screen needs the desktop&apos;s session bus, and there is none</source>
+        <translation>画面からの取得にはデスクトップのセッションバスが必要ですが、見つかりません</translation>
+    </message>
+    <message>
+        <source>The desktop has no portal that picks colours</source>
+        <translation>デスクトップには色を取得するポータルがありません</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal is too old to pick colours</source>
+        <translation>デスクトップのポータルが古すぎるため、色を取得できません</translation>
+    </message>
 </context>
 <context>
     <name>ColourName</name>
