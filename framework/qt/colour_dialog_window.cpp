@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -12,8 +13,10 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "colour_accessibility.h"
 #include "colour_edit.h"
 #include "colour_preview.h"
+#include "expand_button.h"
 #include "field_validator.h"
 #include "frame_units.h"
 #include "fw/colour_text.h"
@@ -90,7 +93,10 @@ QPushButton* makeButton(const QString& text, const QString& name, const char* ob
                         QWidget* parent)
 {
     auto* button = addChild<QPushButton>(parent, text);
-    button->setAccessibleName(name);
+    // The text names the button already; naming it again with the same would be announced.
+    if (name != QString(text).remove(QLatin1Char('&'))) {
+        button->setAccessibleName(name);
+    }
     button->setObjectName(QLatin1String(objectName));
     return button;
 }
@@ -108,6 +114,7 @@ ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owne
                                        const PickerFactory& makePicker)
     : QDialog(owner), m_state(state), m_beforeTyping(state)
 {
+    installColourAccessibility();
     setObjectName(QStringLiteral("colourDialog"));
     setWindowTitle(QCoreApplication::translate("ColourDialog", "Colour"));
     setAccessibleName(windowTitle());
@@ -135,7 +142,8 @@ ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owne
     }
     refresh();
     m_editor->setVisible(m_state.expanded());
-    m_define->setEnabled(m_state.canExpand() && !m_state.expanded());
+    m_define->setEnabled(m_state.canExpand());
+    m_define->setExpanded(m_state.expanded());
 
     // Focus starts on the selected swatch. With none selected, Enter must still give the colour
     // the dialog opened with, so it starts on OK.
@@ -175,9 +183,16 @@ void ColourDialogWindow::buildBasicPart(QBoxLayout& column)
     m_custom->setObjectName(QStringLiteral("customColours"));
     m_custom->setAccessibleName(QCoreApplication::translate("ColourDialog", "Custom colours"));
 
-    m_define = makeButton(QCoreApplication::translate("ColourDialog", "&Define Custom Colours >>"),
-                          QCoreApplication::translate("ColourDialog", "Define Custom Colours"),
-                          "defineButton", this);
+    // Named without the arrows, which a translation may place as it likes, and the mnemonic.
+    m_define = addChild<ExpandButton>(
+        this, QCoreApplication::translate("ColourDialog", "&Define Custom Colours >>"));
+    m_define->setObjectName(QStringLiteral("defineButton"));
+    // Naming it again with the name it has already would be announced.
+    const QString defineName = QCoreApplication::translate("ColourDialog", "Define Custom Colours");
+    const QAccessibleInterface* defineAccessible = QAccessible::queryAccessibleInterface(m_define);
+    if (defineAccessible == nullptr || defineAccessible->text(QAccessible::Name) != defineName) {
+        m_define->setAccessibleName(defineName);
+    }
     m_ok = makeButton(QCoreApplication::translate("ColourDialog", "OK"),
                       QCoreApplication::translate("ColourDialog", "OK"), "okButton", this);
     m_ok->setDefault(true);
@@ -259,6 +274,7 @@ void ColourDialogWindow::buildEditor()
         e->setAccessibleName(translated(text.accessibleName));
         const int max = colour::fieldMax(text.field);
         e->setValidator(addChild<FieldValidator>(e, max));
+        e->setMaximum(max);
         e->setAlignment(Qt::AlignRight);
         e->setWidthInDigits(4);
         e->setToolTip(QCoreApplication::translate("ColourDialog", "0 to %1").arg(max));
@@ -333,9 +349,10 @@ void ColourDialogWindow::connectEditor()
     // colour of its own, which must not stay in force if what follows is refused.
     m_text->finished = [this] { takeTypedText(); };
     connect(m_add, &QPushButton::clicked, this, [this] {
-        takeTypedText();
-        m_state.addToCustom();
-        refresh();
+        if (takeTypedText()) {
+            m_state.addToCustom();
+            refresh();
+        }
     });
 }
 
@@ -424,31 +441,55 @@ void ColourDialogWindow::refresh(const ColourEdit* typing)
         show(edit(text.field), QString::number(m_state.fieldValue(text.field)));
     }
     show(*m_text, QString::fromStdString(colour::formatColourText(current)));
+    if (typing != m_text) {
+        m_text->setRefused({});
+    }
 }
 
-void ColourDialogWindow::takeTypedText()
+bool ColourDialogWindow::takeTypedText()
 {
     // Only the field being typed in holds text of its own; every other one shows the state. So
-    // each field is compared with what it would show, and a field left as it was shown changes
-    // nothing: taking a channel would recompute the hue of a grey, say. Refused text leaves the
-    // state alone, and the refresh puts the value in force back, in that field too.
-    for (const FieldText& text : FieldTexts) {
-        const QString typed = edit(text.field).text();
-        if (typed != QString::number(m_state.fieldValue(text.field))) {
-            m_state.setField(text.field, typed.toStdString());
+    // each field is compared with what it showed before anything was taken (a text written in
+    // at once, as a screen reader writes it, leaves the others showing the colour before it),
+    // and a field left as it was shown changes nothing: taking a channel would recompute the hue
+    // of a grey, say. Refused text leaves the state alone, and the refresh puts the value in
+    // force back, in that field too.
+    std::array<int, FieldTexts.size()> shown{};
+    for (std::size_t i = 0; i < FieldTexts.size(); ++i) {
+        shown.at(i) = m_state.fieldValue(FieldTexts.at(i).field);
+    }
+    const QString shownText = QString::fromStdString(colour::formatColourText(m_state.current()));
+    for (std::size_t i = 0; i < FieldTexts.size(); ++i) {
+        const Field field = FieldTexts.at(i).field;
+        const QString typed = edit(field).text();
+        if (typed != QString::number(shown.at(i))) {
+            m_state.setField(field, typed.toStdString());
         }
     }
-    const QString typed = m_text->text();
-    if (typed != QString::fromStdString(colour::formatColourText(m_state.current()))) {
-        m_state.setColourText(typed.toStdString());
-    }
-    refresh();
     m_typingIn = nullptr;
+    const QString typed = m_text->text();
+    // An emptied field asks for nothing, and shows the colour in force again.
+    const bool refused = typed != shownText && !typed.trimmed().isEmpty() &&
+                         !m_state.setColourText(typed.toStdString());
+    if (!refused) {
+        refresh();
+        return true;
+    }
+    // Replaced by the colour in force, a misspelt name would look taken.
+    refresh(m_text);
+    m_text->setRefused(QCoreApplication::translate("ColourDialog", "Not a colour: %1. %2")
+                           .arg(typed, m_text->toolTip()));
+    return false;
 }
 
 void ColourDialogWindow::accept()
 {
-    takeTypedText();
+    // OK gives the colour asked for or none: a text that is no colour keeps the dialog up.
+    if (!takeTypedText()) {
+        m_text->setFocus(Qt::OtherFocusReason);
+        m_text->selectAll();
+        return;
+    }
     QDialog::accept();
 }
 
@@ -460,6 +501,7 @@ void ColourDialogWindow::done(int result)
 
 void ColourDialogWindow::expand()
 {
+    // Pressed again, the button takes the user into the open editor.
     m_state.expand();
     if (!m_state.expanded()) {
         return;
@@ -469,7 +511,7 @@ void ColourDialogWindow::expand()
     layout()->activate();
     keepInWorkArea(*this);
     m_field->setFocus(Qt::TabFocusReason);
-    m_define->setEnabled(false);
+    m_define->setExpanded(true);
 }
 
 }  // namespace fw

@@ -24,6 +24,7 @@ class QPushButton;
 namespace fw {
 
 class ColourEdit;
+class ExpandButton;
 class ColourPreview;
 class HueSatField;
 class LumBar;
@@ -59,7 +60,8 @@ private:
     void refresh(const ColourEdit* typing = nullptr);
     // Puts what the user typed into the state, then shows the state in every field. Every way
     // editing ends comes here: a field left, Enter, Add and OK.
-    void takeTypedText();
+    // False when the colour's text is refused: it stays, marked, for the user to put right.
+    bool takeTypedText();
     void expand();
     void connectPicker(const PickerFactory& makePicker);
     void pickFromScreen();
@@ -72,7 +74,7 @@ private:
     // Children of this window; the toolkit owns them.
     SwatchGrid* m_basic = nullptr;
     SwatchGrid* m_custom = nullptr;
-    QPushButton* m_define = nullptr;
+    ExpandButton* m_define = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QWidget* m_editor = nullptr;

@@ -43,6 +43,13 @@ void HueSatField::setHueSat(int hue, int sat)
     }
 }
 
+void HueSatField::choose(int hue, int sat)
+{
+    if (picked) {
+        picked(hue, sat);
+    }
+}
+
 void HueSatField::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);

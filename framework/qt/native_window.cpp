@@ -7,6 +7,30 @@
 
 namespace fw {
 
+namespace {
+
+// The toolkit holds back a blocked window's mouse and keyboard, but a click made for the user
+// (by an assistive tool's action, say) still reaches its buttons.
+bool blockedByModal(const QWidget& widget)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* window = widget.window();
+    if (modal == nullptr || modal == window || !modal->isVisible()) {
+        return false;
+    }
+    bool ownsModal = false;  // the modal window stands on this one, directly or further up
+    bool ownedByModal = false;
+    for (const QWidget* w = modal->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        ownsModal = ownsModal || w->window() == window;
+    }
+    for (const QWidget* w = window->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        ownedByModal = ownedByModal || w->window() == modal;
+    }
+    return modal->windowModality() == Qt::ApplicationModal ? !ownedByModal : ownsModal;
+}
+
+}  // namespace
+
 NativeWindow::~NativeWindow()
 {
     // The toolkit may take a widget away on its own (at shutdown, say); the owner must not
@@ -166,6 +190,9 @@ ButtonWidget::ButtonWidget(CWnd& owner, const QString& caption, QWidget* parent)
     : QPushButton(caption, parent), NativeWindow(owner, *this)
 {
     connect(this, &QAbstractButton::clicked, this, [this] {
+        if (blockedByModal(*this)) {
+            return;
+        }
         if (NativeWindow* target = from(parentWidget())) {
             target->send(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(controlId()), BN_CLICKED),
                          reinterpret_cast<LPARAM>(static_cast<NativeWindow*>(this)));

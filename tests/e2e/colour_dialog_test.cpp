@@ -13,6 +13,7 @@
 
 #include "fw/colour_model.h"
 #include "support.h"
+#include "xt/atspi.h"
 #include "xt/cover_window.h"
 
 namespace e2e {
@@ -163,17 +164,33 @@ enum class Route
     Escape,
     CloseBox,  // the window manager's, in the title bar
     CloseRequest,
-    AltF4
+    AltF4,
+    // Through the accessibility bus, as a screen reader presses them.
+    OkAction,
+    CancelAction
 };
+
+constexpr bool throughTheBus(Route r)
+{
+    return r == Route::OkAction || r == Route::CancelAction;
+}
 
 class ColourDialog : public ProgramTest
 {
 protected:
     xt::WindowId dialog = 0;
     Swatches swatches;
+    std::optional<xt::atspi::Client> atspi;  // for the cases that go through the bus
+
+    // Whether the case needs the accessibility bus, started before the program.
+    [[nodiscard]] virtual bool accessible() const { return false; }
 
     void SetUp() override
     {
+        if (accessible()) {
+            session.startAccessibility();
+            atspi.emplace(session);
+        }
         launch();
         waitShown();
         ASSERT_TRUE(screenShows(display, client(), whiteAroundButton));
@@ -345,6 +362,13 @@ protected:
             case Route::AltF4:
                 display.pressKeys("alt+F4");
                 break;
+            case Route::OkAction:
+            case Route::CancelAction:
+                atspi->application(app->pid())
+                    .find("dialog", dialogCaption)
+                    .find("push button", route == Route::OkAction ? "OK" : "Cancel")
+                    .doAction("Press");
+                break;
         }
     }
 
@@ -403,7 +427,10 @@ struct Answer
 };
 
 class AnswerTest : public ColourDialog, public testing::WithParamInterface<Answer>
-{};
+{
+protected:
+    [[nodiscard]] bool accessible() const override { return throughTheBus(GetParam().route); }
+};
 
 TEST_P(AnswerTest, AcceptedPaintsTheWholeClientCancelledChangesNothing)
 {
@@ -435,7 +462,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Answer{"Escape", true, Route::Escape, std::nullopt},
                     Answer{"CloseBox", true, Route::CloseBox, std::nullopt},
                     Answer{"CloseRequest", true, Route::CloseRequest, std::nullopt},
-                    Answer{"AltF4", true, Route::AltF4, std::nullopt}),
+                    Answer{"AltF4", true, Route::AltF4, std::nullopt},
+                    Answer{"OkActionAfterBlue", true, Route::OkAction, blue},
+                    Answer{"CancelAction", true, Route::CancelAction, std::nullopt}),
     [](const testing::TestParamInfo<Answer>& p) { return p.param.name; });
 
 // ---- What each opening starts with.
@@ -653,6 +682,95 @@ TEST_F(CustomColour, LastsForTheRunOnly)
         EXPECT_TRUE(swatchShows(s, white));
     }
 }
+
+// Successive Adds fill successive slots; a custom slot the user chose first is the one the next
+// Add fills.
+struct Adding
+{
+    const char* name;
+    std::optional<int> chosenFirst;             // a custom slot clicked before typing
+    std::vector<std::pair<xt::Rgb, int>> adds;  // the colour typed and added, and the slot it fills
+    friend void PrintTo(const Adding& a, std::ostream* os) { *os << a.name; }
+};
+
+class AddToCustom : public ColourDialog, public testing::WithParamInterface<Adding>
+{};
+
+TEST_P(AddToCustom, FillsTheNextSlotEachTime)
+{
+    const Adding& a = GetParam();
+    open();
+    expand();
+    if (a.chosenFirst) {
+        pick(swatches.custom, *a.chosenFirst);
+    }
+    std::vector<xt::Rgb> expected(swatches.custom.size(), white);
+    for (const auto& [colour, slot] : a.adds) {
+        // Add leaves the keyboard in the text field, so its old text is selected first.
+        display.pressKeys("alt+x");
+        display.pressKeys("ctrl+a");
+        display.typeText("#" + xt::toHex(colour).substr(2));
+        display.pressKeys("alt+a");
+        expected.at(static_cast<std::size_t>(slot)) = colour;
+        ASSERT_TRUE(swatchShows(swatches.custom.at(static_cast<std::size_t>(slot)), colour))
+            << "custom colour " << slot;
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(swatchShows(swatches.custom[i], expected[i])) << "custom colour " << i;
+    }
+    accept(a.adds.back().first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, AddToCustom,
+    testing::Values(Adding{"TwoAddsFillTwoSlots", std::nullopt, {{0x112233, 0}, {0x445566, 1}}},
+                    Adding{
+                        "ThreeAdds", std::nullopt, {{0x112233, 0}, {0x445566, 1}, {0x778899, 2}}},
+                    Adding{"ChosenSlotFirstThenOnFromThere", 5, {{0x112233, 5}, {0x445566, 6}}},
+                    Adding{"LastSlotChosenWrapsToTheFirst", 15, {{0x112233, 15}, {0x445566, 0}}}),
+    [](const testing::TestParamInfo<Adding>& p) { return p.param.name; });
+
+// ---- A text that is no colour.
+
+struct Misspelling
+{
+    const char* name;
+    const char* text;
+    bool thenEscape;  // else the text is put right and Enter pressed again
+    friend void PrintTo(const Misspelling& m, std::ostream* os) { *os << m.name; }
+};
+
+class MisspeltColour : public ColourDialog, public testing::WithParamInterface<Misspelling>
+{};
+
+// Enter on a text that parses to no colour leaves the dialog up with the text there to be put
+// right: what Enter gives next is the corrected colour, not the one the dialog had.
+TEST_P(MisspeltColour, KeepsTheDialogOpenUntilTheTextIsAColour)
+{
+    const Misspelling& m = GetParam();
+    open();
+    expand();
+    typeInto('x', m.text);
+    display.pressKey("Return");
+    if (m.thenEscape) {
+        display.pressKey("Escape");
+        waitClosed();
+        EXPECT_TRUE(repaintShows(white));
+        return;
+    }
+    display.pressKeys("ctrl+a");
+    display.typeText("teal");
+    accept(0x008080);
+    EXPECT_TRUE(repaintShows(0x008080));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MisspeltColour,
+                         testing::Values(Misspelling{"Tael", "tael", false},
+                                         Misspelling{"Zzz", "zzz", false},
+                                         Misspelling{"FiveDigits", "#12345", false},
+                                         Misspelling{"NotHex", "#GG0000", false},
+                                         Misspelling{"TaelThenEscape", "tael", true}),
+                         [](const testing::TestParamInfo<Misspelling>& p) { return p.param.name; });
 
 // ---- The main window while the dialog is up.
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QByteArray>
 #include <QImage>
 #include <QKeySequence>
@@ -178,7 +179,10 @@ TEST_F(PickButton, ItsTooltipAndDescriptionGiveTheShortcut)
 {
     open();
     ASSERT_TRUE(button().isVisible());
-    EXPECT_EQ(button().accessibleName(), QStringLiteral("Pick from Screen"));
+    // What a screen reader hears: the button's text without its mnemonic mark.
+    const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&button());
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Pick from Screen"));
     EXPECT_EQ(QKeySequence::mnemonic(button().text()), QKeySequence(Qt::ALT | Qt::Key_P));
     const QString shortcutText =
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P).toString(QKeySequence::NativeText);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "xt/atspi.h"
 #include "xt/close_routes.h"
 #include "xt/cover_window.h"
 #include "xt/display.h"
@@ -97,6 +98,18 @@ TEST(Session, GivesProgramsAPrivateDesktopAndEmptyDirectories)
         EXPECT_TRUE(display.clients().empty());
     }
     EXPECT_FALSE(std::filesystem::exists(home));
+}
+
+TEST(Session, StartsTheAccessibilityBusOnlyWhenAsked)
+{
+    xt::Session session;
+    EXPECT_FALSE(session.accessible());
+    session.startAccessibility();
+    ASSERT_TRUE(session.accessible());
+    EXPECT_TRUE(session.accessibilityBus().starts_with("unix:")) << session.accessibilityBus();
+    const xt::atspi::Client client(session);
+    // Nothing but the registry is on the bus yet.
+    EXPECT_THROW(static_cast<void>(client.application(1, 300ms)), xt::Error);
 }
 
 // A managed window of the bed's own, standing where the program's window would.

@@ -152,10 +152,6 @@
         <translation>الصبغة %1، التشبع %2</translation>
     </message>
     <message>
-        <source>luminance %1</source>
-        <translation>الإضاءة %1</translation>
-    </message>
-    <message>
         <source>&amp;Pick from Screen</source>
         <translation>التقاط من الشاشة (&amp;P)</translation>
     </message>
@@ -190,6 +186,14 @@
     <message>
         <source>The desktop&apos;s portal is too old to pick colours</source>
         <translation>بوابة سطح المكتب أقدم من أن تلتقط الألوان</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1. %2</source>
+        <translation>ليس لونًا: %1. %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>الصف %1، العمود %2</translation>
     </message>
 </context>
 <context>

@@ -152,10 +152,6 @@
         <translation>Farbton %1, Sättigung %2</translation>
     </message>
     <message>
-        <source>luminance %1</source>
-        <translation>Helligkeit %1</translation>
-    </message>
-    <message>
         <source>&amp;Pick from Screen</source>
         <translation>Vom Bildschirm &amp;aufnehmen</translation>
     </message>
@@ -190,6 +186,14 @@
     <message>
         <source>The desktop&apos;s portal is too old to pick colours</source>
         <translation>Das Portal der Arbeitsumgebung ist zu alt, um Farben aufzunehmen</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1. %2</source>
+        <translation>Keine Farbe: %1. %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
     </message>
 </context>
 <context>

@@ -152,10 +152,6 @@
         <translation>matiz %1, saturación %2</translation>
     </message>
     <message>
-        <source>luminance %1</source>
-        <translation>luminosidad %1</translation>
-    </message>
-    <message>
         <source>&amp;Pick from Screen</source>
         <translation>&amp;Tomar de la pantalla</translation>
     </message>
@@ -190,6 +186,14 @@
     <message>
         <source>The desktop&apos;s portal is too old to pick colours</source>
         <translation>El portal del escritorio es demasiado antiguo para tomar colores</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1. %2</source>
+        <translation>No es un color: %1. %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
     </message>
 </context>
 <context>

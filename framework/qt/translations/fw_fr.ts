@@ -152,10 +152,6 @@
         <translation>teinte %1, saturation %2</translation>
     </message>
     <message>
-        <source>luminance %1</source>
-        <translation>luminosité %1</translation>
-    </message>
-    <message>
         <source>&amp;Pick from Screen</source>
         <translation>Prélever à l’écra&amp;n</translation>
     </message>
@@ -190,6 +186,14 @@
     <message>
         <source>The desktop&apos;s portal is too old to pick colours</source>
         <translation>Le portail du bureau est trop ancien pour prélever les couleurs</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1. %2</source>
+        <translation>Pas une couleur&#xa0;: %1. %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
     </message>
 </context>
 <context>

@@ -152,10 +152,6 @@
         <translation>色合い %1、鮮やかさ %2</translation>
     </message>
     <message>
-        <source>luminance %1</source>
-        <translation>明るさ %1</translation>
-    </message>
-    <message>
         <source>&amp;Pick from Screen</source>
         <translation>画面から取得(&amp;P)</translation>
     </message>
@@ -190,6 +186,14 @@
     <message>
         <source>The desktop&apos;s portal is too old to pick colours</source>
         <translation>デスクトップのポータルが古すぎるため、色を取得できません</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1. %2</source>
+        <translation>色ではありません: %1。%2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>%1 行 %2 列</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <dbus/dbus.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -168,6 +169,37 @@ std::string firstLine(Process& p, const char* what)
     return out.substr(0, out.find('\n'));
 }
 
+// org.a11y.Bus's GetAddress, without starting the bus if nobody owns the name yet: the session's
+// own launcher is on its way. Empty until it answers.
+std::string accessibilityBusAddress(const std::string& sessionBus)
+{
+    DBusError error;
+    dbus_error_init(&error);
+    DBusConnection* bus = dbus_connection_open_private(sessionBus.c_str(), &error);
+    std::string address;
+    if (bus != nullptr && dbus_bus_register(bus, &error)) {
+        DBusMessage* call = dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus",
+                                                         "org.a11y.Bus", "GetAddress");
+        dbus_message_set_auto_start(call, FALSE);
+        DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus, call, 2000, &error);
+        const char* text = nullptr;
+        if (reply != nullptr &&
+            dbus_message_get_args(reply, &error, DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID)) {
+            address = text;
+        }
+        if (reply != nullptr) {
+            dbus_message_unref(reply);
+        }
+        dbus_message_unref(call);
+    }
+    if (bus != nullptr) {
+        dbus_connection_close(bus);
+        dbus_connection_unref(bus);
+    }
+    dbus_error_free(&error);
+    return address;
+}
+
 }  // namespace
 
 Session::Session() : Session(SessionScreen{})
@@ -288,6 +320,31 @@ void Session::startWindowManager()
     if (!display.waitUntil([&] { return display.clients().empty(); }, startTimeout)) {
         throw failed("kept a destroyed window");
     }
+}
+
+void Session::startAccessibility()
+{
+    if (accessible()) {
+        return;
+    }
+    // --a11y=1 is what a screen reader sets at start: the bus tells toolkits accessibility is on.
+    // The bus it starts, and the registry that bus starts, belong to the launcher's group.
+    Process& launcher = m_daemons.emplace_back(
+        "/usr/libexec/at-spi-bus-launcher",
+        std::vector<std::string>{"--launch-immediately", "--a11y=1"}, m_serverEnv, m_root.path());
+    const std::string& sessionBus = m_serverEnv.at("DBUS_SESSION_BUS_ADDRESS");
+    std::string address;
+    if (!waitUntil(
+            [&] {
+                return !(address = accessibilityBusAddress(sessionBus)).empty() ||
+                       !launcher.running();
+            },
+            startTimeout) ||
+        address.empty()) {
+        throw Error("the accessibility bus did not come up within " +
+                    std::to_string(startTimeout.count()) + " ms: " + launcher.err());
+    }
+    m_accessibilityBus = address;
 }
 
 std::vector<fs::path> Session::userFiles() const
