@@ -15,6 +15,7 @@
 #include "lost_window_watch.h"
 #include "start_environment.h"
 #include "start_guard.h"
+#include "translations.h"
 #include "wayland_startup.h"
 
 #ifndef FW_PROGRAM_VERSION
@@ -51,9 +52,13 @@ int runApplication(int argc, char** argv)
     const StartupOptions options =
         parseStartupOptions(std::span<const char* const>(argv, static_cast<std::size_t>(argc)));
     const std::string program = baseName(argc > 0 ? argv[0] : nullptr);
+    Translations translations;
     switch (options.action) {
         case StartupOptions::Action::Help:
-            return writeOut(program, usageText(program));
+            return writeOut(
+                program, usageText(program, [&translations](const char* context, const char* text) {
+                    return translations.translate(context, text);
+                }));
         case StartupOptions::Action::Version:
             return writeOut(program, program + " " + FW_PROGRAM_VERSION + "\n");
         case StartupOptions::Action::Error:
@@ -103,6 +108,7 @@ int runApplication(int argc, char** argv)
     QCoreApplication::instance()->installNativeEventFilter(&lostWindows);
     // The loop ends when the main window is destroyed, not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    translations.install();
     QCoreApplication::setApplicationName(QString::fromUtf8(app->m_pszAppName));
     QGuiApplication::setDesktopFileName(QString::fromStdString(program));
 

@@ -86,6 +86,9 @@ private:
     QPushButton* m_pick = nullptr;
     QPushButton* m_add = nullptr;
     std::unique_ptr<ScreenPicker> m_picker;
+    // The numeric field being typed in, and the state before its first key.
+    const ColourEdit* m_typingIn = nullptr;
+    colour::DialogState m_beforeTyping;
 };
 
 }  // namespace fw

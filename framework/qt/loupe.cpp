@@ -1,5 +1,6 @@
 #include "loupe.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace fw {
@@ -22,7 +23,7 @@ Loupe::Loupe(QWidget* owner)
       m_pixels(Span, Span, QImage::Format_RGB32)
 {
     setObjectName(QStringLiteral("loupe"));
-    setAccessibleName(tr("Magnifier"));
+    setAccessibleName(QCoreApplication::translate("ColourDialog", "Magnifier"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_pixels.fill(Qt::black);
     setFixedSize(sizeHint());

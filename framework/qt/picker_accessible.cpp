@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include <QCoreApplication>
+
 #include "fw/colour_model.h"
 #include "hue_sat_field.h"
 #include "lum_bar.h"
@@ -52,7 +54,8 @@ public:
     [[nodiscard]] QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name) {
-            return m_hue ? QStringLiteral("Hue") : QStringLiteral("Saturation");
+            return m_hue ? QCoreApplication::translate("ColourDialog", "Hue")
+                         : QCoreApplication::translate("ColourDialog", "Saturation");
         }
         if (t == QAccessible::Value) {
             return currentValue().toString();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -77,7 +78,9 @@ PortalScreenPicker::PortalScreenPicker(QWidget& dialog, std::chrono::millisecond
         m_bus = QDBusConnection::sessionBus();
     }
     if (!m_bus || !m_bus->isConnected()) {
-        m_reason = tr("Picking from the screen needs the desktop's session bus, and there is none");
+        m_reason = QCoreApplication::translate(
+            "ColourDialog",
+            "Picking from the screen needs the desktop's session bus, and there is none");
         return;
     }
     askAvailability();
@@ -114,11 +117,13 @@ void PortalScreenPicker::onAvailability(const QDBusMessage& reply)
     const QList<QVariant> args = reply.arguments();
     if (reply.type() != QDBusMessage::ReplyMessage || args.size() != 1 ||
         args.front().userType() != qMetaTypeId<QDBusVariant>()) {
-        m_reason = tr("The desktop has no portal that picks colours");
+        m_reason = QCoreApplication::translate("ColourDialog",
+                                               "The desktop has no portal that picks colours");
     } else {
         const QVariant version = args.front().value<QDBusVariant>().variant();
         if (version.userType() != QMetaType::UInt || version.toUInt() < PickColorVersion) {
-            m_reason = tr("The desktop's portal is too old to pick colours");
+            m_reason = QCoreApplication::translate(
+                "ColourDialog", "The desktop's portal is too old to pick colours");
         } else {
             // Replies come from whoever owns the name, so this is the portal's own.
             m_owner = reply.service();

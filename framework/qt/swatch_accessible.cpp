@@ -1,5 +1,7 @@
 #include "swatch_accessible.h"
 
+#include <QCoreApplication>
+
 #include "swatch.h"
 #include "swatch_grid.h"
 
@@ -33,7 +35,9 @@ QString SwatchAccessible::text(QAccessible::Text t) const
 {
     // The name says the colour; where it stands tells apart the swatches of one colour.
     if (t == QAccessible::Description) {
-        return QStringLiteral("row %1, column %2").arg(rowIndex() + 1).arg(columnIndex() + 1);
+        return QCoreApplication::translate("ColourDialog", "row %1, column %2")
+            .arg(rowIndex() + 1)
+            .arg(columnIndex() + 1);
     }
     return QAccessibleWidget::text(t);
 }

@@ -78,6 +78,11 @@ const std::vector<NumericCase> numericCases{
     {"HexadecimalTyped", Entry::Typed, "0x1F", Shows::Number, 1},
     {"HexadecimalPasted", Entry::Pasted, "0x1F", Shows::Kept},
     {"Fraction", Entry::Pasted, "12.5", Shows::Kept},
+    // A separator is kept while typing, so the number is refused whole rather than read as 15.
+    {"DecimalPointTyped", Entry::Typed, "1.5", Shows::Kept},
+    {"DecimalCommaTyped", Entry::Typed, "1,5", Shows::Kept},
+    {"ArabicDecimalTyped", Entry::Typed, QString::fromUtf8("1\u066B5"), Shows::Kept},
+    {"GroupedThousandsTyped", Entry::Typed, "1 000", Shows::Kept},
     {"Letters", Entry::Typed, "abc", Shows::Kept},
     {"Empty", Entry::Typed, "", Shows::Kept},
     {"OnlyBlanks", Entry::Pasted, "   ", Shows::Kept},

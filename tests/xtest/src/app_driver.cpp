@@ -37,9 +37,9 @@ WindowId AppDriver::openDialog() const
     return waitForDialog();
 }
 
-WindowId AppDriver::waitForDialog() const
+WindowId AppDriver::waitForDialog(const std::string& caption) const
 {
-    const WindowId dialog = m_desktop.findClient(main_window::dialogCaption, timeout());
+    const WindowId dialog = m_desktop.findClient(caption, timeout());
     if (!m_desktop.waitUntil(
             [&] { return m_desktop.mapped(dialog) && m_desktop.activeWindow() == dialog; },
             timeout())) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "xt/desktop.h"
 #include "xt/image.h"
+#include "xt/main_window.h"
 #include "xt/wait.h"
 
 namespace xt {
@@ -26,8 +28,10 @@ public:
     // Clicks the button, the way the tests open the dialog unless they test another way.
     void clickButton() const;
     // Waits until the dialog is listed and shown with the focus, however it was opened; returns
-    // it. Keys sent before the window manager has focused it would go to the main window.
-    [[nodiscard]] WindowId waitForDialog() const;
+    // it. Keys sent before the window manager has focused it would go to the main window. Its
+    // caption is the English one unless the program runs in another language.
+    [[nodiscard]] WindowId waitForDialog(
+        const std::string& caption = main_window::dialogCaption) const;
     // Clicks the button and waits for the dialog.
     [[nodiscard]] WindowId openDialog() const;
     // Alt+D: opens the dialog's editor, and waits until the dialog has grown to show it. The
