@@ -1,5 +1,6 @@
 #include "fw/colour_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include <system_error>
 
 #include "fw/palette.h"
+#include "fw/translate.h"
 
 namespace fw::colour {
 namespace {
@@ -46,12 +48,17 @@ void appendHex(std::string& out, BYTE value)
     out += hexDigit(value);
 }
 
-void appendNumber(std::string& out, int value)
-{
-    std::array<char, 12> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    out.append(digits.data(), result.ptr);
-}
+// The decimal and grouping separators of the languages the program speaks, and of others.
+constexpr std::array<std::string_view, 8> NumberSeparators{
+    ".",
+    ",",
+    "'",
+    "\xC2\xA0" /* no-break space */,
+    "\xD9\xAB" /* Arabic decimal */,
+    "\xD9\xAC" /* Arabic thousands */,
+    "\xE2\x80\xAF" /* narrow no-break space */,
+    "\xE2\x80\x99" /* right single quote */,
+};
 
 std::optional<COLORREF> parseHex(std::string_view digits) noexcept
 {
@@ -100,6 +107,24 @@ std::optional<int> parseFieldValue(std::string_view text, int max) noexcept
     return value > static_cast<unsigned long long>(max) ? max : static_cast<int>(value);
 }
 
+bool isPendingFieldText(std::string_view text) noexcept
+{
+    while (!text.empty()) {
+        if (isBlank(text.front()) || (text.front() >= '0' && text.front() <= '9')) {
+            text.remove_prefix(1);
+            continue;
+        }
+        const auto* separator =
+            std::find_if(NumberSeparators.begin(), NumberSeparators.end(),
+                         [&](std::string_view s) { return text.starts_with(s); });
+        if (separator == NumberSeparators.end()) {
+            return false;
+        }
+        text.remove_prefix(separator->size());
+    }
+    return true;
+}
+
 std::string formatColourText(COLORREF colour)
 {
     std::string text = "#";
@@ -121,25 +146,19 @@ std::optional<COLORREF> parseColourText(std::string_view text) noexcept
     return cssColour(text);
 }
 
-std::string describeColour(COLORREF colour)
+std::string describeColour(COLORREF colour, const Translate& tr)
 {
     colour &= RgbMask;
-    std::string text;
+    constexpr const char* context = "ColourName";
+    const std::string hex = formatColourText(colour);
     if (const std::string_view name = colourName(colour); !name.empty()) {
-        text = name;
-        text += ", ";
-        text += formatColourText(colour);
-        return text;
+        // The name's storage is a literal: it is its own key.
+        const std::string spoken = tr(context, std::string(name).c_str());
+        return fillIn(tr(context, FW_TRANSLATE_NOOP("ColourName", "%1, %2")), {spoken, hex});
     }
-    text = formatColourText(colour);
-    text += " (red ";
-    appendNumber(text, GetRValue(colour));
-    text += ", green ";
-    appendNumber(text, GetGValue(colour));
-    text += ", blue ";
-    appendNumber(text, GetBValue(colour));
-    text += ')';
-    return text;
+    return fillIn(tr(context, FW_TRANSLATE_NOOP("ColourName", "%1 (red %2, green %3, blue %4)")),
+                  {hex, std::to_string(GetRValue(colour)), std::to_string(GetGValue(colour)),
+                   std::to_string(GetBValue(colour))});
 }
 
 }  // namespace fw::colour

@@ -46,6 +46,7 @@ DialogState::DialogState(COLORREF initial, DWORD flags, CustomColours& table)
             m_selection = {Selection::Basic, basic};
         } else if (const int custom = indexOf(table.colours, m_current); custom >= 0) {
             m_selection = {Selection::Custom, custom};
+            m_slotPicked = true;
         }
     } else {
         m_current = Black;
@@ -64,6 +65,7 @@ void DialogState::selectBasic(int index) noexcept
     m_current = basicColours()[static_cast<std::size_t>(index)];
     m_hsl = toHsl(m_current);
     m_selection = {Selection::Basic, index};
+    m_slotPicked = false;
 }
 
 void DialogState::selectCustom(int index) noexcept
@@ -74,6 +76,7 @@ void DialogState::selectCustom(int index) noexcept
     m_current = m_table->colours[static_cast<std::size_t>(index)] & RgbMask;
     m_hsl = toHsl(m_current);
     m_selection = {Selection::Custom, index};
+    m_slotPicked = true;
 }
 
 void DialogState::changeColour(COLORREF colour, Hsl hsl) noexcept
@@ -169,14 +172,14 @@ bool DialogState::setColourText(std::string_view text) noexcept
 
 int DialogState::addToCustom() noexcept
 {
-    int slot = m_selection.kind == Selection::Custom ? m_selection.index : -1;
-    if (slot < 0) {
-        // Taken modulo, so a table whose nextSlot was set out of range still works.
-        slot = (m_table->nextSlot % CustomCount + CustomCount) % CustomCount;
-        m_table->nextSlot = (slot + 1) % CustomCount;
-    }
+    // Taken modulo, so a table whose nextSlot was set out of range still works.
+    const int slot = m_slotPicked && m_selection.kind == Selection::Custom
+                         ? m_selection.index
+                         : (m_table->nextSlot % CustomCount + CustomCount) % CustomCount;
+    m_table->nextSlot = (slot + 1) % CustomCount;
     m_table->colours[static_cast<std::size_t>(slot)] = m_current;
     m_selection = {Selection::Custom, slot};
+    m_slotPicked = false;
     return slot;
 }
 

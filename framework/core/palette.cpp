@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "fw/translate.h"
+
 namespace fw::colour {
 namespace {
 
@@ -26,24 +28,25 @@ struct NamedColour
 };
 
 // The sixteen plain colours everyone has a word for. Where a word is also a CSS keyword it is
-// the same colour there: C0C0C0 is "silver", not "light grey", since lightgrey is D3D3D3.
+// the same colour there: C0C0C0 is "silver", not "light grey", since lightgrey is D3D3D3. They
+// are the keys of their translations, which are spoken, never typed.
 constexpr std::array<NamedColour, 16> SpokenNames{{
-    {"black", 0x000000},
-    {"white", 0xFFFFFF},
-    {"red", 0xFF0000},
-    {"bright green", 0x00FF00},
-    {"blue", 0x0000FF},
-    {"yellow", 0xFFFF00},
-    {"cyan", 0x00FFFF},
-    {"magenta", 0xFF00FF},
-    {"grey", 0x808080},
-    {"silver", 0xC0C0C0},
-    {"maroon", 0x800000},
-    {"green", 0x008000},
-    {"navy", 0x000080},
-    {"olive", 0x808000},
-    {"teal", 0x008080},
-    {"purple", 0x800080},
+    {FW_TRANSLATE_NOOP("ColourName", "black"), 0x000000},
+    {FW_TRANSLATE_NOOP("ColourName", "white"), 0xFFFFFF},
+    {FW_TRANSLATE_NOOP("ColourName", "red"), 0xFF0000},
+    {FW_TRANSLATE_NOOP("ColourName", "bright green"), 0x00FF00},
+    {FW_TRANSLATE_NOOP("ColourName", "blue"), 0x0000FF},
+    {FW_TRANSLATE_NOOP("ColourName", "yellow"), 0xFFFF00},
+    {FW_TRANSLATE_NOOP("ColourName", "cyan"), 0x00FFFF},
+    {FW_TRANSLATE_NOOP("ColourName", "magenta"), 0xFF00FF},
+    {FW_TRANSLATE_NOOP("ColourName", "grey"), 0x808080},
+    {FW_TRANSLATE_NOOP("ColourName", "silver"), 0xC0C0C0},
+    {FW_TRANSLATE_NOOP("ColourName", "maroon"), 0x800000},
+    {FW_TRANSLATE_NOOP("ColourName", "green"), 0x008000},
+    {FW_TRANSLATE_NOOP("ColourName", "navy"), 0x000080},
+    {FW_TRANSLATE_NOOP("ColourName", "olive"), 0x808000},
+    {FW_TRANSLATE_NOOP("ColourName", "teal"), 0x008080},
+    {FW_TRANSLATE_NOOP("ColourName", "purple"), 0x800080},
 }};
 
 // The CSS named colours, sorted for binary search. Written out because fw_core uses no toolkit

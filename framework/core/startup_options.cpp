@@ -114,21 +114,41 @@ StartupOptions parseStartupOptions(std::span<const char* const> argv)
     return result;
 }
 
-std::string usageText(std::string_view program)
+std::string usageText(std::string_view program, const Translate& tr)
 {
-    std::string text = "Usage: ";
-    text += program;
-    text +=
-        " [OPTION]...\n"
-        "Pick a colour and paint the window with it.\n"
-        "\n"
-        "  --minimized, -iconic  start with the window minimized\n"
-        "  --maximized           start with the window maximized\n"
-        "  -h, --help            show this help and exit\n"
-        "      --version         show the version and exit\n"
-        "\n"
-        "The toolkit's standard options are accepted too, among them -display DISPLAY,\n"
-        "-platform NAME, -style STYLE and -reverse.\n";
+    constexpr const char* context = "Usage";
+    struct OptionLine
+    {
+        std::string_view spelling;
+        const char* text;
+    };
+    // The spellings are what a user types, and stay as they are in every language.
+    constexpr std::array options{
+        OptionLine{"  --minimized, -iconic  ",
+                   FW_TRANSLATE_NOOP("Usage", "start with the window minimized")},
+        OptionLine{"  --maximized           ",
+                   FW_TRANSLATE_NOOP("Usage", "start with the window maximized")},
+        OptionLine{"  -h, --help            ",
+                   FW_TRANSLATE_NOOP("Usage", "show this help and exit")},
+        OptionLine{"      --version         ",
+                   FW_TRANSLATE_NOOP("Usage", "show the version and exit")},
+    };
+    std::string text =
+        fillIn(tr(context, FW_TRANSLATE_NOOP("Usage", "Usage: %1 [OPTION]...")), {program});
+    text += '\n';
+    text += tr(context, FW_TRANSLATE_NOOP("Usage", "Pick a colour and paint the window with it."));
+    text += "\n\n";
+    for (const OptionLine& line : options) {
+        text += line.spelling;
+        text += tr(context, line.text);
+        text += '\n';
+    }
+    text += '\n';
+    text += tr(context, FW_TRANSLATE_NOOP("Usage",
+                                          "The toolkit's standard options are accepted too, among "
+                                          "them -display DISPLAY,\n-platform NAME, -style STYLE "
+                                          "and -reverse."));
+    text += '\n';
     return text;
 }
 

@@ -17,6 +17,8 @@
 #include "start_environment.h"
 #include "start_guard.h"
 #include "toolkit.h"
+#include "translations.h"
+#include "wayland_startup.h"
 #include "x11_startup.h"
 
 #ifndef FW_PROGRAM_VERSION
@@ -53,9 +55,13 @@ int runApplication(int argc, char** argv)
     const StartupOptions options =
         parseStartupOptions(std::span<const char* const>(argv, static_cast<std::size_t>(argc)));
     const std::string program = baseName(argc > 0 ? argv[0] : nullptr);
+    Translations translations;
     switch (options.action) {
         case StartupOptions::Action::Help:
-            return writeOut(program, usageText(program));
+            return writeOut(
+                program, usageText(program, [&translations](const char* context, const char* text) {
+                    return translations.translate(context, text);
+                }));
         case StartupOptions::Action::Version:
             return writeOut(program, program + " " + FW_PROGRAM_VERSION + "\n");
         case StartupOptions::Action::Error:
@@ -94,6 +100,7 @@ int runApplication(int argc, char** argv)
     std::unique_ptr<Toolkit> toolkit;
     {
         const StartGuard guard(program, options);
+        fw::routeWaylandLogThroughToolkit();
         toolkit = std::make_unique<Toolkit>(toolkitArgc, toolkitArgv.data(), startup);
     }
     if (const auto refusal = checkScreen()) {
@@ -105,6 +112,7 @@ int runApplication(int argc, char** argv)
     QCoreApplication::instance()->installNativeEventFilter(&lostWindows);
     // The loop ends when the main window is destroyed, not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    translations.install();
     QCoreApplication::setApplicationName(QString::fromUtf8(app->m_pszAppName));
     QGuiApplication::setDesktopFileName(QString::fromStdString(program));
 
@@ -120,6 +128,14 @@ int runApplication(int argc, char** argv)
     const int code = started ? app->Run() : app->ExitInstance();
     // Windows destroyed during the last turn of the loop are still waiting to be deleted.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (fw::toolkitOnWayland()) {
+        // The toolkit's Wayland connection (Qt 6.4) can deadlock as it is taken down: its event
+        // thread waits for a read the main thread prepared and never finishes, and the process
+        // hangs after its window has closed. Everything of the program's own is gone by now,
+        // and nothing of the toolkit's is left to save, so the process ends here.
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
     // The start-up guard took itself off the message handler as its block ended; the analyser
     // loses that once the application's calls are out of its sight.
     // NOLINTNEXTLINE(clang-analyzer-core.StackAddressEscape)

@@ -4,18 +4,25 @@
 #include <string>
 #include <utility>
 
+#include <QAccessible>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
+#include "colour_accessibility.h"
 #include "colour_edit.h"
 #include "colour_preview.h"
+#include "expand_button.h"
 #include "field_validator.h"
 #include "frame_units.h"
 #include "fw/colour_text.h"
 #include "hue_sat_field.h"
 #include "lum_bar.h"
+#include "spoken_colour.h"
 #include "swatch.h"
 #include "swatch_grid.h"
 
@@ -24,6 +31,9 @@ namespace fw {
 namespace {
 
 using colour::Field;
+
+// Told in the button's tooltip; the mnemonic is the button's own.
+const QKeySequence PickShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
 
 // The toolkit deletes a child with its parent, and a layout with the layout it was added to:
 // these two hand over everything the window is made of.
@@ -52,47 +62,61 @@ struct FieldText
 
 // In the order of colour::Field, which is also the Tab order.
 constexpr std::array<FieldText, 6> FieldTexts{{
-    {Field::Hue, "&Hue:", "Hue", "hueEdit"},
-    {Field::Sat, "&Sat:", "Saturation", "satEdit"},
-    {Field::Lum, "&Lum:", "Luminance", "lumEdit"},
-    {Field::Red, "&Red:", "Red", "redEdit"},
-    {Field::Green, "&Green:", "Green", "greenEdit"},
-    {Field::Blue, "Bl&ue:", "Blue", "blueEdit"},
+    {Field::Hue, QT_TRANSLATE_NOOP("ColourDialog", "&Hue:"),
+     QT_TRANSLATE_NOOP("ColourDialog", "Hue"), "hueEdit"},
+    {Field::Sat, QT_TRANSLATE_NOOP("ColourDialog", "&Sat:"),
+     QT_TRANSLATE_NOOP("ColourDialog", "Saturation"), "satEdit"},
+    {Field::Lum, QT_TRANSLATE_NOOP("ColourDialog", "&Lum:"),
+     QT_TRANSLATE_NOOP("ColourDialog", "Luminance"), "lumEdit"},
+    {Field::Red, QT_TRANSLATE_NOOP("ColourDialog", "&Red:"),
+     QT_TRANSLATE_NOOP("ColourDialog", "Red"), "redEdit"},
+    {Field::Green, QT_TRANSLATE_NOOP("ColourDialog", "&Green:"),
+     QT_TRANSLATE_NOOP("ColourDialog", "Green"), "greenEdit"},
+    {Field::Blue, QT_TRANSLATE_NOOP("ColourDialog", "Bl&ue:"),
+     QT_TRANSLATE_NOOP("ColourDialog", "Blue"), "blueEdit"},
 }};
 
-QString describe(COLORREF colour)
+// Every text of the dialog is in one context, so that its translator sees them together.
+QString translated(const char* text)
 {
-    return QString::fromStdString(colour::describeColour(colour));
+    return QCoreApplication::translate("ColourDialog", text);
 }
 
 QString customName(int index, COLORREF colour)
 {
-    return QStringLiteral("custom colour %1, %2").arg(index + 1).arg(describe(colour));
+    return QCoreApplication::translate("ColourDialog", "custom colour %1, %2")
+        .arg(index + 1)
+        .arg(spokenColour(colour));
 }
 
 QPushButton* makeButton(const QString& text, const QString& name, const char* objectName,
                         QWidget* parent)
 {
     auto* button = addChild<QPushButton>(parent, text);
-    button->setAccessibleName(name);
+    // The text names the button already; naming it again with the same would be announced.
+    if (name != QString(text).remove(QLatin1Char('&'))) {
+        button->setAccessibleName(name);
+    }
     button->setObjectName(QLatin1String(objectName));
     return button;
 }
 
-QLabel* makeLabel(const char* text, QWidget* buddy, QWidget* parent)
+QLabel* makeLabel(const QString& text, QWidget* buddy, QWidget* parent)
 {
-    auto* label = addChild<QLabel>(parent, QString::fromUtf8(text));
+    auto* label = addChild<QLabel>(parent, text);
     label->setBuddy(buddy);
     return label;
 }
 
 }  // namespace
 
-ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owner)
-    : QDialog(owner), m_state(state)
+ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owner,
+                                       const PickerFactory& makePicker)
+    : QDialog(owner), m_state(state), m_beforeTyping(state)
 {
+    installColourAccessibility();
     setObjectName(QStringLiteral("colourDialog"));
-    setWindowTitle(QStringLiteral("Colour"));
+    setWindowTitle(QCoreApplication::translate("ColourDialog", "Colour"));
     setAccessibleName(windowTitle());
     // A fixed size and a close box: nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -109,15 +133,17 @@ ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owne
     buildEditor();
     columns->addWidget(m_editor, 0, Qt::AlignTop);
     connectEditor();
+    connectPicker(makePicker);
 
     const auto& basic = colour::basicColours();
     for (int i = 0; i < colour::BasicCount; ++i) {
         const COLORREF c = basic[static_cast<std::size_t>(i)];
-        m_basic->setColour(i, c, describe(c));
+        m_basic->setColour(i, c, spokenColour(c));
     }
     refresh();
     m_editor->setVisible(m_state.expanded());
-    m_define->setEnabled(m_state.canExpand() && !m_state.expanded());
+    m_define->setEnabled(m_state.canExpand());
+    m_define->setExpanded(m_state.expanded());
 
     // Focus starts on the selected swatch. With none selected, Enter must still give the colour
     // the dialog opened with, so it starts on OK.
@@ -133,6 +159,8 @@ ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owne
 
 ColourDialogWindow::~ColourDialogWindow()
 {
+    // A running pick ends while what it reports to is still there.
+    m_picker.reset();
     // The children outlive this part of the window: nothing of theirs may call back into it.
     m_basic->picked = nullptr;
     m_custom->picked = nullptr;
@@ -149,22 +177,35 @@ void ColourDialogWindow::buildBasicPart(QBoxLayout& column)
 {
     m_basic = addChild<SwatchGrid>(this, colour::BasicRows, colour::BasicColumns);
     m_basic->setObjectName(QStringLiteral("basicColours"));
-    m_basic->setAccessibleName(QStringLiteral("Basic colours"));
+    m_basic->setAccessibleName(QCoreApplication::translate("ColourDialog", "Basic colours"));
     m_custom = addChild<SwatchGrid>(this, colour::CustomCount / colour::BasicColumns,
                                     colour::BasicColumns);
     m_custom->setObjectName(QStringLiteral("customColours"));
-    m_custom->setAccessibleName(QStringLiteral("Custom colours"));
+    m_custom->setAccessibleName(QCoreApplication::translate("ColourDialog", "Custom colours"));
 
-    m_define = makeButton(QStringLiteral("&Define Custom Colours >>"),
-                          QStringLiteral("Define Custom Colours"), "defineButton", this);
-    m_ok = makeButton(QStringLiteral("OK"), QStringLiteral("OK"), "okButton", this);
+    // Named without the arrows, which a translation may place as it likes, and the mnemonic.
+    m_define = addChild<ExpandButton>(
+        this, QCoreApplication::translate("ColourDialog", "&Define Custom Colours >>"));
+    m_define->setObjectName(QStringLiteral("defineButton"));
+    // Naming it again with the name it has already would be announced.
+    const QString defineName = QCoreApplication::translate("ColourDialog", "Define Custom Colours");
+    const QAccessibleInterface* defineAccessible = QAccessible::queryAccessibleInterface(m_define);
+    if (defineAccessible == nullptr || defineAccessible->text(QAccessible::Name) != defineName) {
+        m_define->setAccessibleName(defineName);
+    }
+    m_ok = makeButton(QCoreApplication::translate("ColourDialog", "OK"),
+                      QCoreApplication::translate("ColourDialog", "OK"), "okButton", this);
     m_ok->setDefault(true);
-    m_cancel = makeButton(QStringLiteral("Cancel"), QStringLiteral("Cancel"), "cancelButton", this);
+    m_cancel =
+        makeButton(QCoreApplication::translate("ColourDialog", "Cancel"),
+                   QCoreApplication::translate("ColourDialog", "Cancel"), "cancelButton", this);
 
-    column.addWidget(makeLabel("&Basic colours:", m_basic, this));
+    column.addWidget(
+        makeLabel(QCoreApplication::translate("ColourDialog", "&Basic colours:"), m_basic, this));
     column.addWidget(m_basic);
     column.addSpacing(6);
-    column.addWidget(makeLabel("&Custom colours:", m_custom, this));
+    column.addWidget(
+        makeLabel(QCoreApplication::translate("ColourDialog", "&Custom colours:"), m_custom, this));
     column.addWidget(m_custom);
     column.addStretch(1);
     column.addSpacing(6);
@@ -196,11 +237,12 @@ void ColourDialogWindow::buildEditor()
     auto* picking = addLayoutTo<QHBoxLayout>(*rows);
     m_field = addChild<HueSatField>(m_editor);
     m_field->setObjectName(QStringLiteral("hueSatField"));
-    m_field->setAccessibleName(QStringLiteral("Hue and saturation field"));
-    m_field->setToolTip(QStringLiteral("Hue across, saturation up"));
+    m_field->setAccessibleName(
+        QCoreApplication::translate("ColourDialog", "Hue and saturation field"));
+    m_field->setToolTip(QCoreApplication::translate("ColourDialog", "Hue across, saturation up"));
     m_bar = addChild<LumBar>(m_editor);
     m_bar->setObjectName(QStringLiteral("lumBar"));
-    m_bar->setAccessibleName(QStringLiteral("Luminance bar"));
+    m_bar->setAccessibleName(QCoreApplication::translate("ColourDialog", "Luminance bar"));
     picking->setSpacing(2);
     picking->addWidget(m_field);
     picking->addWidget(m_bar);
@@ -210,14 +252,17 @@ void ColourDialogWindow::buildEditor()
     auto* previewColumn = addLayoutTo<QGridLayout>(*lower);
     m_preview = addChild<ColourPreview>(m_editor);
     m_preview->setObjectName(QStringLiteral("preview"));
-    m_preview->setAccessibleName(QStringLiteral("Preview"));
-    m_preview->setToolTip(QStringLiteral("The colour the dialog opened with, and the new one"));
+    m_preview->setAccessibleName(QCoreApplication::translate("ColourDialog", "Preview"));
+    m_preview->setToolTip(QCoreApplication::translate(
+        "ColourDialog", "The colour the dialog opened with, and the new one"));
     previewColumn->setVerticalSpacing(2);
     previewColumn->addWidget(m_preview, 0, 0, 1, 2);
-    previewColumn->addWidget(addChild<QLabel>(m_editor, QStringLiteral("Original")), 1, 0,
-                             Qt::AlignHCenter);
-    previewColumn->addWidget(addChild<QLabel>(m_editor, QStringLiteral("New")), 1, 1,
-                             Qt::AlignHCenter);
+    previewColumn->addWidget(
+        addChild<QLabel>(m_editor, QCoreApplication::translate("ColourDialog", "Original")), 1, 0,
+        Qt::AlignHCenter);
+    previewColumn->addWidget(
+        addChild<QLabel>(m_editor, QCoreApplication::translate("ColourDialog", "New")), 1, 1,
+        Qt::AlignHCenter);
     previewColumn->setRowStretch(2, 1);
     lower->addSpacing(8);
 
@@ -226,30 +271,40 @@ void ColourDialogWindow::buildEditor()
         const FieldText& text = FieldTexts[i];
         auto* e = addChild<ColourEdit>(m_editor);
         e->setObjectName(QLatin1String(text.objectName));
-        e->setAccessibleName(QLatin1String(text.accessibleName));
+        e->setAccessibleName(translated(text.accessibleName));
         const int max = colour::fieldMax(text.field);
         e->setValidator(addChild<FieldValidator>(e, max));
+        e->setMaximum(max);
         e->setAlignment(Qt::AlignRight);
         e->setWidthInDigits(4);
-        e->setToolTip(QStringLiteral("0 to %1").arg(max));
+        e->setToolTip(QCoreApplication::translate("ColourDialog", "0 to %1").arg(max));
         m_edits[i] = e;
         // Hue, Sat and Lum in the first pair of columns, the channels in the second.
         const int row = static_cast<int>(i % 3);
         const int column = static_cast<int>(i / 3) * 2;
-        fields->addWidget(makeLabel(text.label, e, m_editor), row, column, Qt::AlignRight);
+        fields->addWidget(makeLabel(translated(text.label), e, m_editor), row, column,
+                          Qt::AlignRight);
         fields->addWidget(e, row, column + 1);
     }
     m_text = addChild<ColourEdit>(m_editor);
     m_text->setObjectName(QStringLiteral("colourText"));
-    m_text->setAccessibleName(QStringLiteral("Colour as hex or name"));
-    m_text->setToolTip(QStringLiteral("#RRGGBB, #RGB or a colour name such as teal"));
+    m_text->setAccessibleName(QCoreApplication::translate("ColourDialog", "Colour as hex or name"));
+    m_text->setToolTip(
+        QCoreApplication::translate("ColourDialog", "#RRGGBB, #RGB or a colour name such as teal"));
     m_text->setMaxLength(64);
-    fields->addWidget(makeLabel("He&x:", m_text, m_editor), 3, 0, Qt::AlignRight);
+    fields->addWidget(
+        makeLabel(QCoreApplication::translate("ColourDialog", "He&x:"), m_text, m_editor), 3, 0,
+        Qt::AlignRight);
     fields->addWidget(m_text, 3, 1, 1, 3);
     lower->addStretch(1);
 
-    m_add = makeButton(QStringLiteral("&Add to Custom Colours"),
-                       QStringLiteral("Add to Custom Colours"), "addButton", m_editor);
+    m_pick = makeButton(QCoreApplication::translate("ColourDialog", "&Pick from Screen"),
+                        QCoreApplication::translate("ColourDialog", "Pick from Screen"),
+                        "pickButton", m_editor);
+    rows->addWidget(m_pick);
+    m_add = makeButton(QCoreApplication::translate("ColourDialog", "&Add to Custom Colours"),
+                       QCoreApplication::translate("ColourDialog", "Add to Custom Colours"),
+                       "addButton", m_editor);
     rows->addWidget(m_add);
 }
 
@@ -268,12 +323,22 @@ void ColourDialogWindow::connectEditor()
         ColourEdit* e = m_edits[i];
         // What is typed shows in the preview at once, so the preview is always what OK gives.
         connect(e, &QLineEdit::textEdited, this, [this, field, e](const QString& text) {
+            if (m_typingIn != e) {
+                m_typingIn = e;
+                m_beforeTyping = m_state;
+            }
             if (m_state.setField(field, text.toStdString())) {
+                refresh(e);
+            } else {
+                // Text that is no whole number ("1,5" on the way) means the value in force before
+                // it, not what its first digits made.
+                m_state = m_beforeTyping;
                 refresh(e);
             }
         });
         e->finished = [this] { takeTypedText(); };
         e->stepped = [this, field](int delta) {
+            m_typingIn = nullptr;
             const int value =
                 std::clamp(m_state.fieldValue(field) + delta, 0, colour::fieldMax(field));
             m_state.setField(field, std::to_string(value));
@@ -284,10 +349,65 @@ void ColourDialogWindow::connectEditor()
     // colour of its own, which must not stay in force if what follows is refused.
     m_text->finished = [this] { takeTypedText(); };
     connect(m_add, &QPushButton::clicked, this, [this] {
-        takeTypedText();
-        m_state.addToCustom();
-        refresh();
+        if (takeTypedText()) {
+            m_state.addToCustom();
+            refresh();
+        }
     });
+}
+
+void ColourDialogWindow::connectPicker(const PickerFactory& makePicker)
+{
+    m_picker = makePicker(*this);
+    m_picker->picked = [this](COLORREF colour) {
+        // As a typed colour is taken.
+        m_state.setRgb(colour);
+        refresh();
+        showPicker();
+    };
+    m_picker->cancelled = [this] { showPicker(); };
+    m_picker->availabilityChanged = [this] { showPicker(); };
+    connect(m_pick, &QPushButton::clicked, this, [this] { pickFromScreen(); });
+    auto* shortcut = addChild<QShortcut>(this, PickShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this] {
+        if (m_pick->isVisible() && m_pick->isEnabled()) {
+            pickFromScreen();
+        }
+    });
+    showPicker();
+}
+
+void ColourDialogWindow::pickFromScreen()
+{
+    if (m_picker->running()) {
+        m_picker->cancel();
+        return;
+    }
+    // What is being typed is taken first, so that the picked colour is the one left in force.
+    takeTypedText();
+    m_picker->start();
+    showPicker();
+}
+
+void ColourDialogWindow::showPicker()
+{
+    const bool running = m_picker->running();
+    m_pick->setText(running ? QCoreApplication::translate("ColourDialog", "Cancel &Picking")
+                            : QCoreApplication::translate("ColourDialog", "&Pick from Screen"));
+    m_pick->setEnabled(running || m_picker->available());
+    QString why;
+    if (running) {
+        why = QCoreApplication::translate("ColourDialog",
+                                          "Waiting for the pick; press to stop waiting");
+    } else if (m_picker->available()) {
+        why = QCoreApplication::translate("ColourDialog",
+                                          "Pick a colour from anywhere on the screen (%1)")
+                  .arg(PickShortcut.toString(QKeySequence::NativeText));
+    } else {
+        why = m_picker->unavailableReason();
+    }
+    m_pick->setToolTip(why);
+    m_pick->setAccessibleDescription(why);
 }
 
 ColourEdit& ColourDialogWindow::edit(Field field) const
@@ -321,35 +441,67 @@ void ColourDialogWindow::refresh(const ColourEdit* typing)
         show(edit(text.field), QString::number(m_state.fieldValue(text.field)));
     }
     show(*m_text, QString::fromStdString(colour::formatColourText(current)));
+    if (typing != m_text) {
+        m_text->setRefused({});
+    }
 }
 
-void ColourDialogWindow::takeTypedText()
+bool ColourDialogWindow::takeTypedText()
 {
     // Only the field being typed in holds text of its own; every other one shows the state. So
-    // each field is compared with what it would show, and a field left as it was shown changes
-    // nothing: taking a channel would recompute the hue of a grey, say. Refused text leaves the
-    // state alone, and the refresh puts the value in force back, in that field too.
-    for (const FieldText& text : FieldTexts) {
-        const QString typed = edit(text.field).text();
-        if (typed != QString::number(m_state.fieldValue(text.field))) {
-            m_state.setField(text.field, typed.toStdString());
+    // each field is compared with what it showed before anything was taken (a text written in
+    // at once, as a screen reader writes it, leaves the others showing the colour before it),
+    // and a field left as it was shown changes nothing: taking a channel would recompute the hue
+    // of a grey, say. Refused text leaves the state alone, and the refresh puts the value in
+    // force back, in that field too.
+    std::array<int, FieldTexts.size()> shown{};
+    for (std::size_t i = 0; i < FieldTexts.size(); ++i) {
+        shown.at(i) = m_state.fieldValue(FieldTexts.at(i).field);
+    }
+    const QString shownText = QString::fromStdString(colour::formatColourText(m_state.current()));
+    for (std::size_t i = 0; i < FieldTexts.size(); ++i) {
+        const Field field = FieldTexts.at(i).field;
+        const QString typed = edit(field).text();
+        if (typed != QString::number(shown.at(i))) {
+            m_state.setField(field, typed.toStdString());
         }
     }
+    m_typingIn = nullptr;
     const QString typed = m_text->text();
-    if (typed != QString::fromStdString(colour::formatColourText(m_state.current()))) {
-        m_state.setColourText(typed.toStdString());
+    // An emptied field asks for nothing, and shows the colour in force again.
+    const bool refused = typed != shownText && !typed.trimmed().isEmpty() &&
+                         !m_state.setColourText(typed.toStdString());
+    if (!refused) {
+        refresh();
+        return true;
     }
-    refresh();
+    // Replaced by the colour in force, a misspelt name would look taken.
+    refresh(m_text);
+    m_text->setRefused(QCoreApplication::translate("ColourDialog", "Not a colour: %1. %2")
+                           .arg(typed, m_text->toolTip()));
+    return false;
 }
 
 void ColourDialogWindow::accept()
 {
-    takeTypedText();
+    // OK gives the colour asked for or none: a text that is no colour keeps the dialog up.
+    if (!takeTypedText()) {
+        m_text->setFocus(Qt::OtherFocusReason);
+        m_text->selectAll();
+        return;
+    }
     QDialog::accept();
+}
+
+void ColourDialogWindow::done(int result)
+{
+    m_picker->cancel();
+    QDialog::done(result);
 }
 
 void ColourDialogWindow::expand()
 {
+    // Pressed again, the button takes the user into the open editor.
     m_state.expand();
     if (!m_state.expanded()) {
         return;
@@ -359,7 +511,7 @@ void ColourDialogWindow::expand()
     layout()->activate();
     keepInWorkArea(*this);
     m_field->setFocus(Qt::TabFocusReason);
-    m_define->setEnabled(false);
+    m_define->setExpanded(true);
 }
 
 }  // namespace fw

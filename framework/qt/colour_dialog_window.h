@@ -5,14 +5,18 @@
 // "customColours" (the grids; their swatches are children), "defineButton", "okButton",
 // "cancelButton", and in the part the define button opens, "editor" holding "hueSatField",
 // "lumBar", "preview", "hueEdit", "satEdit", "lumEdit", "redEdit", "greenEdit", "blueEdit",
-// "colourText" and "addButton".
+// "colourText", "pickButton" and "addButton".
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "fw/dialog_state.h"
+#include "screen_picker.h"
 
 class QBoxLayout;
 class QPushButton;
@@ -20,6 +24,7 @@ class QPushButton;
 namespace fw {
 
 class ColourEdit;
+class ExpandButton;
 class ColourPreview;
 class HueSatField;
 class LumBar;
@@ -27,9 +32,14 @@ class SwatchGrid;
 
 class ColourDialogWindow final : public QDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(ColourDialogWindow)
+
 public:
-    // The state must outlive the window.
-    ColourDialogWindow(colour::DialogState& state, QWidget* owner);
+    using PickerFactory = std::function<std::unique_ptr<ScreenPicker>(QWidget& dialog)>;
+
+    // The state must outlive the window. "Pick from Screen" picks with what `makePicker` makes.
+    ColourDialogWindow(colour::DialogState& state, QWidget* owner,
+                       const PickerFactory& makePicker = makeScreenPicker);
     ~ColourDialogWindow() override;
     ColourDialogWindow(const ColourDialogWindow&) = delete;
     ColourDialogWindow& operator=(const ColourDialogWindow&) = delete;
@@ -38,6 +48,8 @@ public:
 
     // A value still being typed counts: it is taken first, however OK was reached.
     void accept() override;
+    // A pick still running ends first, changing nothing.
+    void done(int result) override;
 
 private:
     void buildBasicPart(QBoxLayout& column);
@@ -48,8 +60,13 @@ private:
     void refresh(const ColourEdit* typing = nullptr);
     // Puts what the user typed into the state, then shows the state in every field. Every way
     // editing ends comes here: a field left, Enter, Add and OK.
-    void takeTypedText();
+    // False when the colour's text is refused: it stays, marked, for the user to put right.
+    bool takeTypedText();
     void expand();
+    void connectPicker(const PickerFactory& makePicker);
+    void pickFromScreen();
+    // The pick button's text, state and tooltip for where the picker stands.
+    void showPicker();
 
     [[nodiscard]] ColourEdit& edit(colour::Field field) const;
 
@@ -57,7 +74,7 @@ private:
     // Children of this window; the toolkit owns them.
     SwatchGrid* m_basic = nullptr;
     SwatchGrid* m_custom = nullptr;
-    QPushButton* m_define = nullptr;
+    ExpandButton* m_define = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QWidget* m_editor = nullptr;
@@ -66,7 +83,12 @@ private:
     ColourPreview* m_preview = nullptr;
     std::array<ColourEdit*, 6> m_edits{};  // in the order of colour::Field
     ColourEdit* m_text = nullptr;
+    QPushButton* m_pick = nullptr;
     QPushButton* m_add = nullptr;
+    std::unique_ptr<ScreenPicker> m_picker;
+    // The numeric field being typed in, and the state before its first key.
+    const ColourEdit* m_typingIn = nullptr;
+    colour::DialogState m_beforeTyping;
 };
 
 }  // namespace fw

@@ -1,7 +1,10 @@
 #include "colour_edit.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
 
 #include "key_steps.h"
@@ -17,6 +20,48 @@ void ColourEdit::setWidthInDigits(int digits)
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     const int text = fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0')));
     setFixedWidth(text + 2 * frame + 2 * 2 + 8);
+}
+
+void ColourEdit::enter(const QString& text)
+{
+    setText(text);
+    if (finished) {
+        finished();
+    }
+}
+
+QRect ColourEdit::characterRect(int offset) const
+{
+    // The fields' texts always fit, so the text starts where the cursor's offset says.
+    const QString all = text();
+    const QFontMetrics metrics = fontMetrics();
+    const QRect cursor = cursorRect();
+    const int left = cursor.left() - metrics.horizontalAdvance(all.left(cursorPosition())) +
+                     metrics.horizontalAdvance(all.left(offset));
+    return {left, cursor.top(), std::max(1, metrics.horizontalAdvance(all.mid(offset, 1))),
+            cursor.height()};
+}
+
+void ColourEdit::setRefused(const QString& why)
+{
+    const bool refused = !why.isEmpty();
+    if (refused == m_refused && why == accessibleDescription()) {
+        return;
+    }
+    m_refused = refused;
+    setAccessibleDescription(why);
+    update();
+}
+
+void ColourEdit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (m_refused) {
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(0xC0, 0x00, 0x00), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 void ColourEdit::focusOutEvent(QFocusEvent* event)

@@ -1,8 +1,9 @@
 #include "colour_preview.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
-#include "fw/colour_text.h"
+#include "spoken_colour.h"
 #include "to_qcolor.h"
 
 namespace fw {
@@ -21,9 +22,8 @@ void ColourPreview::setColours(COLORREF original, COLORREF current)
 {
     m_original = original;
     m_current = current;
-    setAccessibleDescription(QStringLiteral("original %1; new %2")
-                                 .arg(QString::fromStdString(colour::describeColour(original)),
-                                      QString::fromStdString(colour::describeColour(current))));
+    setAccessibleDescription(QCoreApplication::translate("ColourDialog", "original %1; new %2")
+                                 .arg(spokenColour(original), spokenColour(current)));
     update();
 }
 

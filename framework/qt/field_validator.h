@@ -5,7 +5,8 @@
 namespace fw {
 
 // A field takes what the model's parser takes: keys and pastes that cannot become a number are
-// refused as they come; digits that are not one yet (nothing, blanks) wait until editing ends.
+// refused as they come; what is not one yet (nothing, blanks, a fraction) waits until editing
+// ends, and is refused then.
 class FieldValidator final : public QValidator
 {
 public:

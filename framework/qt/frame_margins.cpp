@@ -2,7 +2,6 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +19,7 @@
 #include "native_window.h"
 #include "toolkit.h"
 #include "x11_startup.h"
+#include "xcb_reply.h"
 
 // Last: Xlib's macros would clash with the toolkit's names.
 #include <X11/Xlib.h>
@@ -27,17 +27,6 @@
 namespace fw {
 
 namespace {
-
-// xcb hands out replies allocated with malloc.
-struct FreeReply
-{
-    void operator()(void* reply) const noexcept
-    {
-        std::free(reply);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
-    }
-};
-template <class T>
-using Reply = std::unique_ptr<T, FreeReply>;
 
 struct Disconnect
 {

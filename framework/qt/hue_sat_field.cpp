@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "device_pixels.h"
@@ -36,8 +37,16 @@ void HueSatField::setHueSat(int hue, int sat)
     if (hue != m_hue || sat != m_sat || accessibleDescription().isEmpty()) {
         m_hue = hue;
         m_sat = sat;
-        setAccessibleDescription(QStringLiteral("hue %1, saturation %2").arg(hue).arg(sat));
+        setAccessibleDescription(
+            QCoreApplication::translate("ColourDialog", "hue %1, saturation %2").arg(hue).arg(sat));
         update();
+    }
+}
+
+void HueSatField::choose(int hue, int sat)
+{
+    if (picked) {
+        picked(hue, sat);
     }
 }
 

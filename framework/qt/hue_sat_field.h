@@ -16,6 +16,10 @@ public:
 
     std::function<void(int hue, int sat)> picked;
     void setHueSat(int hue, int sat);
+    [[nodiscard]] int hue() const noexcept { return m_hue; }
+    [[nodiscard]] int sat() const noexcept { return m_sat; }
+    // As if the user picked them.
+    void choose(int hue, int sat);
     // Where the colours are, in the widget's coordinates.
     [[nodiscard]] QRect area() const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -35,12 +36,25 @@ QRect LumBar::bar() const
 
 void LumBar::setHsl(int hue, int sat, int lum)
 {
-    if (hue != m_hue || sat != m_sat || lum != m_lum || accessibleDescription().isEmpty()) {
-        m_hue = hue;
-        m_sat = sat;
-        m_lum = lum;
-        setAccessibleDescription(QStringLiteral("luminance %1").arg(lum));
-        update();
+    if (hue == m_hue && sat == m_sat && lum == m_lum) {
+        return;
+    }
+    const bool moved = lum != m_lum;
+    m_hue = hue;
+    m_sat = sat;
+    m_lum = lum;
+    update();
+    if (moved) {
+        // The bar's value is what a screen reader speaks of it.
+        QAccessibleValueChangeEvent event(this, lum);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void LumBar::choose(int lum)
+{
+    if (picked) {
+        picked(lum);
     }
 }
 

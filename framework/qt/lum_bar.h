@@ -15,6 +15,9 @@ public:
 
     std::function<void(int lum)> picked;
     void setHsl(int hue, int sat, int lum);
+    [[nodiscard]] int lum() const noexcept { return m_lum; }
+    // As if the user picked it.
+    void choose(int lum);
     // Where the colours are, in the widget's coordinates.
     [[nodiscard]] QRect bar() const;
 

@@ -1,11 +1,49 @@
 #include "native_window.h"
 
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
 
 namespace fw {
+
+namespace {
+
+// The toolkit holds back a blocked window's mouse and keyboard, but a click made for the user
+// (by an assistive tool's action, say) still reaches its buttons.
+bool blockedByModal(const QWidget& widget)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* window = widget.window();
+    if (modal == nullptr || modal == window || !modal->isVisible()) {
+        return false;
+    }
+    bool ownsModal = false;  // the modal window stands on this one, directly or further up
+    bool ownedByModal = false;
+    for (const QWidget* w = modal->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        ownsModal = ownsModal || w->window() == window;
+    }
+    for (const QWidget* w = window->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        ownedByModal = ownedByModal || w->window() == modal;
+    }
+    return modal->windowModality() == Qt::ApplicationModal ? !ownedByModal : ownsModal;
+}
+
+// The Wayland toolkit applies a change of keyboard focus only after a round trip, and from the
+// last change it saw: a second click on the blocked window while the compositor was still
+// giving the keyboard back to the dialog reads as no change at all, and nothing would hand it
+// back again. So each hand-back looks once more a little later, a few times at most: a
+// compositor whose policy refuses activation is not asked without end.
+constexpr int handBackTries = 3;
+constexpr std::chrono::milliseconds handBackWait{100};
+
+}  // namespace
 
 NativeWindow::~NativeWindow()
 {
@@ -123,6 +161,27 @@ FrameWidget::FrameWidget(CWnd& owner, QWidget* parent, Qt::WindowFlags flags)
     setAutoFillBackground(false);
 }
 
+void FrameWidget::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (!visible || !m_outerSize || windowState() != Qt::WindowNoState) {
+        return;
+    }
+    const QSize outer = *std::exchange(m_outerSize, std::nullopt);
+    const QWindow* native = windowHandle();
+    const QMargins m = native != nullptr ? native->frameMargins() : QMargins();
+    const QSize client(std::max(1, outer.width() - m.left() - m.right()),
+                       std::max(1, outer.height() - m.top() - m.bottom()));
+    if (client == size()) {
+        return;
+    }
+    if (minimumSize() == maximumSize()) {
+        setFixedSize(client);
+    } else {
+        resize(client);
+    }
+}
+
 void FrameWidget::paintEvent(QPaintEvent* event)
 {
     handlePaint(event->rect());
@@ -152,20 +211,39 @@ void FrameWidget::keyPressEvent(QKeyEvent* event)
 void FrameWidget::changeEvent(QEvent* event)
 {
     // Clicked while a modal dialog blocks it, the window would take the keyboard the dialog
-    // needs; it goes back to the dialog, the one window the user can work with.
+    // needs; it goes back to the dialog, the one window the user can work with. The request
+    // waits until the toolkit is done with the click: on Wayland it asks the compositor to
+    // activate this window itself as well, and the last request wins.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal != this && modal->isVisible()) {
-            modal->activateWindow();
-        }
+        QMetaObject::invokeMethod(
+            this, [this] { handBackKeyboard(handBackTries); }, Qt::QueuedConnection);
     }
     QWidget::changeEvent(event);
+}
+
+void FrameWidget::handBackKeyboard(int tries)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == this || !modal->isVisible()) {
+        return;
+    }
+    modal->activateWindow();
+    if (tries > 1) {
+        QTimer::singleShot(handBackWait, this, [this, tries] {
+            if (isActiveWindow()) {
+                handBackKeyboard(tries - 1);
+            }
+        });
+    }
 }
 
 ButtonWidget::ButtonWidget(CWnd& owner, const QString& caption, QWidget* parent)
     : QPushButton(caption, parent), NativeWindow(owner, *this)
 {
     connect(this, &QAbstractButton::clicked, this, [this] {
+        if (blockedByModal(*this)) {
+            return;
+        }
         if (NativeWindow* target = from(parentWidget())) {
             target->send(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(controlId()), BN_CLICKED),
                          reinterpret_cast<LPARAM>(static_cast<NativeWindow*>(this)));

@@ -2,6 +2,8 @@
 // its CWnd, and the drawing target that painting hands to a CDC.
 #pragma once
 
+#include <optional>
+
 #include <QPushButton>
 #include <QRect>
 #include <QWidget>
@@ -78,11 +80,24 @@ class FrameWidget final : public QWidget, public NativeWindow
 public:
     FrameWidget(CWnd& owner, QWidget* parent, Qt::WindowFlags flags);
 
+    // The outer size the window was created with, title bar and borders included, for when the
+    // decorations' size becomes known only once the window is shown (the toolkit's own, drawn
+    // client-side on Wayland): the first show then fits the client area to it.
+    void keepOuterSize(QSize outer) { m_outerSize = outer; }
+    void setVisible(bool visible) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+private:
+    // Gives the keyboard to the modal dialog that blocks this window; `tries` counts this
+    // request and the later looks.
+    void handBackKeyboard(int tries);
+
+    std::optional<QSize> m_outerSize;
 };
 
 class ButtonWidget final : public QPushButton, public NativeWindow

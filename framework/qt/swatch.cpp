@@ -24,10 +24,21 @@ Swatch::Swatch(SwatchGrid& grid, int index) : QAbstractButton(&grid), m_grid(gri
 
 void Swatch::setColour(COLORREF colour, const QString& name)
 {
-    m_colour = colour;
-    setAccessibleName(name);
-    setToolTip(name);
-    update();
+    // Each name written is announced to a screen reader, changed or not.
+    if (name != accessibleName()) {
+        setAccessibleName(name);
+        setToolTip(name);
+    }
+    if (colour != m_colour) {
+        m_colour = colour;
+        update();
+    }
+}
+
+void Swatch::choose()
+{
+    setFocus(Qt::OtherFocusReason);
+    click();
 }
 
 QSize Swatch::sizeHint() const

@@ -18,6 +18,9 @@ public:
     [[nodiscard]] int index() const noexcept { return m_index; }
     [[nodiscard]] COLORREF colour() const noexcept { return m_colour; }
     void setColour(COLORREF colour, const QString& name);
+    [[nodiscard]] SwatchGrid& grid() const noexcept { return m_grid; }
+    // Takes the focus and is clicked: what a screen reader's actions on a swatch come to.
+    void choose();
 
     [[nodiscard]] QSize sizeHint() const override;
 

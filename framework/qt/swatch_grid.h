@@ -22,6 +22,7 @@ public:
     std::function<void(int index)> picked;
 
     [[nodiscard]] int count() const noexcept { return static_cast<int>(m_swatches.size()); }
+    [[nodiscard]] int columns() const noexcept { return m_columns; }
     [[nodiscard]] Swatch& swatch(int index) const;
     void setColour(int index, COLORREF colour, const QString& name);
     // -1 selects none. The Tab stop follows the selection.

@@ -152,8 +152,11 @@ BOOL CFrameWnd::Create(LPCTSTR /*lpszClassName*/, LPCTSTR lpszWindowName, DWORD 
         // The rectangle is the outer one, title bar and borders included.
         const QRect r(static_cast<int>(outer.left), static_cast<int>(outer.top),
                       static_cast<int>(outer.Width()), static_cast<int>(outer.Height()));
-        frame->setGeometry(fw::clientInFrame(r, fw::frameMarginsBeforeMap(frame->windowFlags()),
-                                             fw::scaleAt(r.center())));
+        const QMargins m = fw::frameMarginsBeforeMap(frame->windowFlags());
+        frame->setGeometry(fw::clientInFrame(r, m, fw::scaleAt(r.center())));
+        if (m.isNull()) {
+            frame->keepOuterSize(r.size());
+        }
     }
     if ((dwStyle & WS_THICKFRAME) == 0) {
         frame->setFixedSize(frame->size());

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -13,7 +15,10 @@
 
 #include "fw/colour_model.h"
 #include "support.h"
+#include "xt/atspi.h"
 #include "xt/cover_window.h"
+#include "xt/display.h"
+#include "xt/temp_dir.h"
 
 namespace e2e {
 namespace {
@@ -23,6 +28,8 @@ using namespace std::chrono_literals;
 constexpr xt::Rgb black = 0x000000;
 constexpr xt::Rgb red = 0xFF0000;
 constexpr xt::Rgb blue = 0x0000FF;
+// What the custom colour tests define.
+constexpr xt::Rgb defined = 0x010203;
 // Not a colour the program or the dialog paints, so its pixels show what was not repainted.
 constexpr xt::Rgb coverColour = 0x123456;
 
@@ -163,24 +170,43 @@ enum class Route
     Escape,
     CloseBox,  // the window manager's, in the title bar
     CloseRequest,
-    AltF4
+    AltF4,
+    // Through the accessibility bus, as a screen reader presses them.
+    OkAction,
+    CancelAction
 };
+
+constexpr bool throughTheBus(Route r)
+{
+    return r == Route::OkAction || r == Route::CancelAction;
+}
 
 class ColourDialog : public ProgramTest
 {
 protected:
     xt::WindowId dialog = 0;
     Swatches swatches;
+    std::optional<xt::atspi::Client> atspi;  // for the cases that go through the bus
+
+    // Whether the case needs the accessibility bus, started before the program.
+    [[nodiscard]] virtual bool accessible() const { return false; }
 
     void SetUp() override
     {
-        launch();
+        ProgramTest::SetUp();
+        if (accessible()) {
+            session().startAccessibility();
+            atspi.emplace(session());
+        }
+        startProgram();
         waitShown();
-        ASSERT_TRUE(screenShows(display, client(), whiteAroundButton));
+        ASSERT_TRUE(screenShows(desktop(), client(), whiteAroundButton));
     }
+    // Starts the program and finds its main window.
+    virtual void startProgram() { launch(); }
 
-    [[nodiscard]] xt::Rect client() const { return display.clientRect(window); }
-    [[nodiscard]] xt::Rect dialogClient() const { return display.clientRect(dialog); }
+    [[nodiscard]] xt::Rect client() const { return desktop().clientRect(window); }
+    [[nodiscard]] xt::Rect dialogClient() const { return desktop().clientRect(dialog); }
 
     // Opens the dialog and waits until it has the focus and shows its swatches.
     void open(Opening how = Opening::Click)
@@ -190,12 +216,12 @@ protected:
                 driver->clickButton();
                 break;
             case Opening::Space:
-                display.activate(window);
-                display.pressKey("space");
+                desktop().activate(window);
+                desktop().pressKey("space");
                 break;
             case Opening::Enter:
-                display.activate(window);
-                display.pressKey("Return");
+                desktop().activate(window);
+                desktop().pressKey("Return");
                 break;
         }
         dialog = driver->waitForDialog();
@@ -205,12 +231,12 @@ protected:
     void waitForSwatches(const std::string& what)
     {
         std::string why = "it is not the active window";
-        const bool shown = display.waitUntil([&] {
-            if (!display.mapped(dialog) || display.activeWindow() != dialog) {
+        const bool shown = desktop().waitUntil([&] {
+            if (!desktop().mapped(dialog) || desktop().activeWindow() != dialog) {
                 return false;
             }
             const xt::Rect area = dialogClient();
-            const xt::Image image = display.grab(area);
+            const xt::Image image = desktop().grab(area);
             // Grown, the window shows what was behind it until the dialog paints it in one go.
             const xt::Rgb background = image.pixel(0, 0);
             const int w = image.width();
@@ -234,8 +260,8 @@ protected:
     // Waits until the dialog's window is destroyed and no client of that caption is left.
     void waitClosed()
     {
-        if (!display.waitUntil([&] {
-                return !display.exists(dialog) && !display.clientByCaption(dialogCaption);
+        if (!desktop().waitUntil([&] {
+                return !desktop().exists(dialog) && !desktop().clientByCaption(dialogCaption);
             })) {
             throw xt::Error("the colour dialog is still there");
         }
@@ -251,13 +277,13 @@ protected:
     // Reaches a field by its label's mnemonic and types into it.
     void typeInto(char mnemonic, const std::string& text) const
     {
-        display.pressKeys(std::string("alt+") + mnemonic);
-        display.typeText(text);
+        desktop().pressKeys(std::string("alt+") + mnemonic);
+        desktop().typeText(text);
     }
 
     [[nodiscard]] testing::AssertionResult swatchShows(const xt::Rect& swatch, xt::Rgb colour) const
     {
-        return screenShows(display, swatch, filledWith(colour, "the swatch's "));
+        return screenShows(desktop(), swatch, filledWith(colour, "the swatch's "));
     }
 
     // OK and Cancel share the bottom row of the swatches' column, OK on the left. Going up from
@@ -265,7 +291,7 @@ protected:
     [[nodiscard]] xt::Point dialogButton(int quarter) const
     {
         const xt::Rect area = dialogClient();
-        const xt::Image image = display.grab(area);
+        const xt::Image image = desktop().grab(area);
         const xt::Rect grid = bounding(swatches.basic);
         const int x = grid.x + grid.width * quarter / 4 - area.x;
         const xt::Rgb background = image.pixel(0, image.height() - 1);
@@ -287,7 +313,7 @@ protected:
     [[nodiscard]] std::vector<int> selectedIn(const std::vector<xt::Rect>& grid) const
     {
         const xt::Rect area = dialogClient();
-        const xt::Image image = display.grab(area);
+        const xt::Image image = desktop().grab(area);
         const xt::Rgb background = image.pixel(0, 0);
         std::vector<int> selected;
         for (std::size_t i = 0; i < grid.size(); ++i) {
@@ -301,18 +327,18 @@ protected:
     // Clicks a swatch and waits until the dialog shows it selected and has the keyboard.
     void pick(const std::vector<xt::Rect>& grid, int index) const
     {
-        display.click(grid.at(static_cast<std::size_t>(index)).centre());
+        desktop().click(grid.at(static_cast<std::size_t>(index)).centre());
         std::vector<int> selected;
-        if (!display.waitUntil([&] {
+        if (!desktop().waitUntil([&] {
                 selected = selectedIn(grid);
-                return display.activeWindow() == dialog && selected == std::vector<int>{index};
+                return desktop().activeWindow() == dialog && selected == std::vector<int>{index};
             })) {
             std::ostringstream os;
             os << "swatch " << index << " was not selected by its click; selected:";
             for (const int i : selected) {
                 os << " " << i;
             }
-            os << (display.activeWindow() == dialog ? "" : "; the dialog is not active");
+            os << (desktop().activeWindow() == dialog ? "" : "; the dialog is not active");
             throw xt::Error(os.str());
         }
     }
@@ -322,28 +348,35 @@ protected:
     {
         switch (route) {
             case Route::OkButton:
-                display.click(dialogButton(1));
+                desktop().click(dialogButton(1));
                 break;
             case Route::Enter:
-                display.pressKey("Return");
+                desktop().pressKey("Return");
                 break;
             case Route::KeypadEnter:
-                display.pressKey("KP_Enter");
+                desktop().pressKey("KP_Enter");
                 break;
             case Route::CancelButton:
-                display.click(dialogButton(3));
+                desktop().click(dialogButton(3));
                 break;
             case Route::Escape:
-                display.pressKey("Escape");
+                desktop().pressKey("Escape");
                 break;
             case Route::CloseBox:
-                display.click(display.closeButton(dialog));
+                desktop().click(desktop().x11Display().closeButton(dialog));
                 break;
             case Route::CloseRequest:
-                display.requestClose(dialog);
+                desktop().requestClose(dialog);
                 break;
             case Route::AltF4:
-                display.pressKeys("alt+F4");
+                desktop().pressKeys("alt+F4");
+                break;
+            case Route::OkAction:
+            case Route::CancelAction:
+                atspi->application(app->pid())
+                    .find("dialog", dialogCaption)
+                    .find("push button", route == Route::OkAction ? "OK" : "Cancel")
+                    .doAction("Press");
                 break;
         }
     }
@@ -353,34 +386,53 @@ protected:
     [[nodiscard]] testing::AssertionResult mainShows(xt::Rgb colour) const
     {
         const xt::Rect c = client();
-        if (dialog == 0 || !display.mapped(dialog)) {
-            return screenShows(display, c, filledAroundButton(colour));
+        if (dialog == 0 || !desktop().mapped(dialog)) {
+            return screenShows(desktop(), c, filledAroundButton(colour));
         }
-        const xt::Rect over = display.frameRect(dialog);
+        const xt::Rect over = desktop().frameRect(dialog);
         if (over.x <= c.x + button.x || over.right() >= c.right()) {
             return testing::AssertionFailure()
                    << "the dialog at " << over << " hides the sides of " << c;
         }
         const xt::Rect left = xt::Rect::fromEdges(c.x, c.y, over.x, c.bottom());
         const xt::Rect right = xt::Rect::fromEdges(over.right(), c.y, c.right(), c.bottom());
-        if (testing::AssertionResult shown = screenShows(display, left, filledAroundButton(colour));
+        if (testing::AssertionResult shown =
+                screenShows(desktop(), left, filledAroundButton(colour));
             !shown) {
             return shown;
         }
-        return screenShows(display, right, filledWith(colour, "right of the dialog, "));
+        return screenShows(desktop(), right, filledWith(colour, "right of the dialog, "));
     }
 
-    // What the program paints when asked now. The cover's pixels stay until the program repaints
-    // what it uncovers, and it does that after everything it was sent before, so this also shows
-    // that no repaint in another colour is still to come.
+    // After a click on the blocked main window: the dialog has the keyboard again.
+    [[nodiscard]] bool keyboardBackWithTheDialog() const
+    {
+        return desktop().waitUntil([&] { return desktop().activeWindow() == dialog; });
+    }
+
+    // What the program paints when asked now. On X11, the cover's pixels stay until the program
+    // repaints what it uncovers, and it does that after everything it was sent before, so this
+    // also shows that no repaint in another colour is still to come. A compositor keeps the
+    // window's last picture and asks for nothing: there it is what the window shows.
     [[nodiscard]] testing::AssertionResult repaintShows(xt::Rgb colour) const
     {
-        {
-            xt::CoverWindow cover(display, client(), coverColour);
+        if (const xt::Display* x = desktop().x11()) {
+            xt::CoverWindow cover(*x, client(), coverColour);
             cover.show();
             cover.hide();
         }
         return mainShows(colour);
+    }
+
+    // In an open dialog: expands it, types the colour and adds it to the first custom swatch.
+    void define()
+    {
+        expand();
+        typeInto('r', "1");
+        typeInto('g', "2");
+        typeInto('u', "3");
+        desktop().pressKeys("alt+a");
+        ASSERT_TRUE(swatchShows(swatches.custom.at(0), defined));
     }
 
     void accept(xt::Rgb expected, Route route = Route::Enter)
@@ -396,18 +448,22 @@ protected:
 struct Answer
 {
     const char* name;
+    xt::Lanes lanes;
     bool pickBlueFirst;
     Route route;
     std::optional<xt::Rgb> accepted;  // nullopt: cancelled
     friend void PrintTo(const Answer& a, std::ostream* os) { *os << a.name; }
 };
 
-class AnswerTest : public ColourDialog, public testing::WithParamInterface<Answer>
-{};
+class AnswerTest : public On<ColourDialog, Answer>
+{
+protected:
+    [[nodiscard]] bool accessible() const override { return throughTheBus(param().route); }
+};
 
 TEST_P(AnswerTest, AcceptedPaintsTheWholeClientCancelledChangesNothing)
 {
-    const Answer& a = GetParam();
+    const Answer& a = param();
     open();
     if (a.pickBlueFirst) {
         pickBasic(blue);
@@ -415,7 +471,7 @@ TEST_P(AnswerTest, AcceptedPaintsTheWholeClientCancelledChangesNothing)
     answer(a.route);
     waitClosed();
     ASSERT_TRUE(app->running());
-    EXPECT_EQ(display.clientByCaption(caption), window);
+    EXPECT_EQ(desktop().clientByCaption(caption), window);
     if (a.accepted) {
         EXPECT_TRUE(mainShows(*a.accepted));
     } else {
@@ -423,24 +479,33 @@ TEST_P(AnswerTest, AcceptedPaintsTheWholeClientCancelledChangesNothing)
     }
 }
 
-// OK and Cancel have no mnemonic.
+// OK and Cancel have no mnemonic. The bed's sway draws no title bar, so no close box.
 INSTANTIATE_TEST_SUITE_P(
     Routes, AnswerTest,
-    testing::Values(Answer{"OkAtOnce", false, Route::OkButton, black},
-                    Answer{"EnterAtOnce", false, Route::Enter, black},
-                    Answer{"KeypadEnterAtOnce", false, Route::KeypadEnter, black},
-                    Answer{"OkAfterBlue", true, Route::OkButton, blue},
-                    Answer{"EnterAfterBlue", true, Route::Enter, blue},
-                    Answer{"CancelButton", true, Route::CancelButton, std::nullopt},
-                    Answer{"Escape", true, Route::Escape, std::nullopt},
-                    Answer{"CloseBox", true, Route::CloseBox, std::nullopt},
-                    Answer{"CloseRequest", true, Route::CloseRequest, std::nullopt},
-                    Answer{"AltF4", true, Route::AltF4, std::nullopt}),
-    [](const testing::TestParamInfo<Answer>& p) { return p.param.name; });
+    testing::ValuesIn(onLanes(std::vector<Answer>{
+        {"OkAtOnce", xt::allLanes, false, Route::OkButton, black},
+        {"EnterAtOnce", xt::allLanes, false, Route::Enter, black},
+        {"KeypadEnterAtOnce", xt::allLanes, false, Route::KeypadEnter, black},
+        {"OkAfterBlue", xt::allLanes, true, Route::OkButton, blue},
+        {"EnterAfterBlue", xt::allLanes, true, Route::Enter, blue},
+        {"CancelButton", xt::allLanes, true, Route::CancelButton, std::nullopt},
+        {"Escape", xt::allLanes, true, Route::Escape, std::nullopt},
+        {"CloseBox", xt::x11Only, true, Route::CloseBox, std::nullopt},
+        {"CloseRequest", xt::allLanes, true, Route::CloseRequest, std::nullopt},
+        {"AltF4", xt::allLanes, true, Route::AltF4, std::nullopt},
+        {"OkActionAfterBlue", xt::x11Only, true, Route::OkAction, blue},
+        {"CancelAction", xt::x11Only, true, Route::CancelAction, std::nullopt}})),
+    laneCaseName<Answer>);
+
+// Scenarios without a table of their own.
+class Dialog : public On<ColourDialog, Scenario>
+{};
+class DialogOnX11 : public On<ColourDialog, Scenario>
+{};
 
 // ---- What each opening starts with.
 
-TEST_F(ColourDialog, EachOpeningStartsOnBlackWhateverTheWindowShows)
+TEST_P(Dialog, EachOpeningStartsOnBlackWhateverTheWindowShows)
 {
     open();
     pickBasic(red);
@@ -452,7 +517,7 @@ TEST_F(ColourDialog, EachOpeningStartsOnBlackWhateverTheWindowShows)
     accept(black);
 }
 
-TEST_F(ColourDialog, ShowsThePaletteInOrderAndSixteenWhiteCustomColours)
+TEST_P(Dialog, ShowsThePaletteInOrderAndSixteenWhiteCustomColours)
 {
     open();
     for (int i = 0; i < fw::colour::BasicCount; ++i) {
@@ -466,31 +531,42 @@ TEST_F(ColourDialog, ShowsThePaletteInOrderAndSixteenWhiteCustomColours)
 
 // ---- Exact colours.
 
-class BasicByMouse : public ColourDialog, public testing::WithParamInterface<xt::Rgb>
+struct Basic
+{
+    const char* name;
+    xt::Lanes lanes;
+    xt::Rgb colour;
+    friend void PrintTo(const Basic& b, std::ostream* os) { *os << b.name; }
+};
+
+class BasicByMouse : public On<ColourDialog, Basic>
 {};
 
 TEST_P(BasicByMouse, GivesExactlyTheSwatchesColour)
 {
     open();
-    pickBasic(GetParam());
-    accept(GetParam());
+    pickBasic(param().colour);
+    accept(param().colour);
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, BasicByMouse, testing::Values(red, blue, xt::Rgb{0x8080FF}),
-                         [](const testing::TestParamInfo<xt::Rgb>& p) {
-                             return xt::toHex(p.param).substr(2);
-                         });
+INSTANTIATE_TEST_SUITE_P(Colours, BasicByMouse,
+                         testing::ValuesIn(onLanes(std::vector<Basic>{
+                             {"FF0000", xt::allLanes, red},
+                             {"0000FF", xt::allLanes, blue},
+                             {"8080FF", xt::allLanes, 0x8080FF}})),
+                         laneCaseName<Basic>);
 
 struct Typing
 {
     const char* name;
+    xt::Lanes lanes;
     std::vector<std::pair<char, std::string>> fields;  // mnemonic and text, in order
     Route ok;                                          // reached from the last field typed
     xt::Rgb expected;
     friend void PrintTo(const Typing& t, std::ostream* os) { *os << t.name; }
 };
 
-class TypedColour : public ColourDialog, public testing::WithParamInterface<Typing>
+class TypedColour : public On<ColourDialog, Typing>
 {};
 
 // Keyboard only but for the OK clicks: the editor by its button's mnemonic, each field by its
@@ -498,7 +574,7 @@ class TypedColour : public ColourDialog, public testing::WithParamInterface<Typi
 // must count when OK is reached, and only then.
 TEST_P(TypedColour, GivesExactlyTheTypedColour)
 {
-    const Typing& t = GetParam();
+    const Typing& t = param();
     open();
     expand();
     for (const auto& [mnemonic, text] : t.fields) {
@@ -517,53 +593,64 @@ xt::Rgb hsl(int hue, int sat, int lum)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, TypedColour,
-    testing::Values(
-        Typing{"Rgb_1_2_3", {{'r', "1"}, {'g', "2"}, {'u', "3"}}, Route::Enter, 0x010203},
-        Typing{"RgbByTab", {{'r', "10\t20\t30"}}, Route::Enter, 0x0A141E},
-        Typing{"Rgb_254_0_127", {{'r', "254"}, {'g', "0"}, {'u', "127"}}, Route::Enter, 0xFE007F},
-        Typing{
-            "Rgb_255_255_254", {{'r', "255"}, {'g', "255"}, {'u', "254"}}, Route::Enter, 0xFFFFFE},
-        Typing{"OnlyRedThenOkClick", {{'r', "200"}}, Route::OkButton, 0xC80000},
-        Typing{"Hex", {{'x', "#3A6EA5"}}, Route::Enter, 0x3A6EA5},
-        Typing{"HexShortLowerCase", {{'x', "#f0a"}}, Route::Enter, 0xFF00AA},
-        Typing{"CssName", {{'x', "teal"}}, Route::Enter, 0x008080},
-        Typing{"HexThenOkClick", {{'x', "#102030"}}, Route::OkButton, 0x102030},
-        Typing{"HexThenEscape", {{'x', "#102030"}}, Route::Escape, white},
-        Typing{"BlueThenEscape", {{'u', "200"}}, Route::Escape, white},
-        Typing{"Hsl_0_240_120",
-               {{'h', "0"}, {'s', "240"}, {'l', "120"}},
-               Route::Enter,
-               hsl(0, 240, 120)},
-        Typing{"Hsl_100_200_60",
-               {{'h', "100"}, {'s', "200"}, {'l', "60"}},
-               Route::Enter,
-               hsl(100, 200, 60)},
-        Typing{"Hsl_200_90_180",
-               {{'h', "200"}, {'s', "90"}, {'l', "180"}},
-               Route::Enter,
-               hsl(200, 90, 180)}),
-    [](const testing::TestParamInfo<Typing>& p) { return p.param.name; });
+    testing::ValuesIn(onLanes(std::vector<Typing>{
+        {"Rgb_1_2_3", xt::allLanes, {{'r', "1"}, {'g', "2"}, {'u', "3"}}, Route::Enter, 0x010203},
+        {"RgbByTab", xt::allLanes, {{'r', "10\t20\t30"}}, Route::Enter, 0x0A141E},
+        {"Rgb_254_0_127",
+         xt::allLanes,
+         {{'r', "254"}, {'g', "0"}, {'u', "127"}},
+         Route::Enter,
+         0xFE007F},
+        {"Rgb_255_255_254",
+         xt::allLanes,
+         {{'r', "255"}, {'g', "255"}, {'u', "254"}},
+         Route::Enter,
+         0xFFFFFE},
+        {"OnlyRedThenOkClick", xt::allLanes, {{'r', "200"}}, Route::OkButton, 0xC80000},
+        {"Hex", xt::allLanes, {{'x', "#3A6EA5"}}, Route::Enter, 0x3A6EA5},
+        {"HexShortLowerCase", xt::allLanes, {{'x', "#f0a"}}, Route::Enter, 0xFF00AA},
+        {"CssName", xt::allLanes, {{'x', "teal"}}, Route::Enter, 0x008080},
+        {"HexThenOkClick", xt::allLanes, {{'x', "#102030"}}, Route::OkButton, 0x102030},
+        {"HexThenEscape", xt::allLanes, {{'x', "#102030"}}, Route::Escape, white},
+        {"BlueThenEscape", xt::allLanes, {{'u', "200"}}, Route::Escape, white},
+        {"Hsl_0_240_120",
+         xt::allLanes,
+         {{'h', "0"}, {'s', "240"}, {'l', "120"}},
+         Route::Enter,
+         hsl(0, 240, 120)},
+        {"Hsl_100_200_60",
+         xt::allLanes,
+         {{'h', "100"}, {'s', "200"}, {'l', "60"}},
+         Route::Enter,
+         hsl(100, 200, 60)},
+        {"Hsl_200_90_180",
+         xt::allLanes,
+         {{'h', "200"}, {'s', "90"}, {'l', "180"}},
+         Route::Enter,
+         hsl(200, 90, 180)}})),
+    laneCaseName<Typing>);
 
 // ---- The keyboard alone.
 
 struct KeyWalk
 {
     const char* name;
+    xt::Lanes lanes;
     Opening opening;
     std::vector<const char*> keys;
     int index;  // of the basic colour the keys end on, starting from black
     friend void PrintTo(const KeyWalk& w, std::ostream* os) { *os << w.name; }
 };
 
-class KeyboardOnly : public ColourDialog, public testing::WithParamInterface<KeyWalk>
+class KeyboardOnly : public On<ColourDialog, KeyWalk>
 {};
 
 TEST_P(KeyboardOnly, ArrowKeysPickTheSwatchTheyLandOn)
 {
-    const KeyWalk& w = GetParam();
+    const KeyWalk& w = param();
     open(w.opening);
     for (const char* key : w.keys) {
-        display.pressKey(key);
+        desktop().pressKey(key);
     }
     accept(basicColour(w.index));
 }
@@ -571,46 +658,35 @@ TEST_P(KeyboardOnly, ArrowKeysPickTheSwatchTheyLandOn)
 // Black is the first of the last row.
 INSTANTIATE_TEST_SUITE_P(
     Walks, KeyboardOnly,
-    testing::Values(KeyWalk{"EnterThenUpToRed", Opening::Enter, {"Up", "Up", "Up", "Up"}, 8},
-                    KeyWalk{"SpaceThenRight", Opening::Space, {"Right", "Right", "Right"}, 43},
-                    KeyWalk{"EnterThenUpAndRight",
-                            Opening::Enter,
-                            {"Up", "Right", "Right", "Right", "Right"},
-                            36},
-                    KeyWalk{"SpaceThenLeftOverTheRowsStart", Opening::Space, {"Left"}, 39},
-                    KeyWalk{"EnterThenHome", Opening::Enter, {"Home"}, 0}),
-    [](const testing::TestParamInfo<KeyWalk>& p) { return p.param.name; });
+    testing::ValuesIn(onLanes(std::vector<KeyWalk>{
+        {"EnterThenUpToRed", xt::allLanes, Opening::Enter, {"Up", "Up", "Up", "Up"}, 8},
+        {"SpaceThenRight", xt::allLanes, Opening::Space, {"Right", "Right", "Right"}, 43},
+        {"EnterThenUpAndRight",
+         xt::allLanes,
+         Opening::Enter,
+         {"Up", "Right", "Right", "Right", "Right"},
+         36},
+        {"SpaceThenLeftOverTheRowsStart", xt::allLanes, Opening::Space, {"Left"}, 39},
+        {"EnterThenHome", xt::allLanes, Opening::Enter, {"Home"}, 0}})),
+    laneCaseName<KeyWalk>);
 
 // ---- Custom colours.
-
-constexpr xt::Rgb defined = 0x010203;
 
 struct Definition
 {
     const char* name;
+    xt::Lanes lanes;
     Route close;         // of the opening that defines the colour
     xt::Rgb afterFirst;  // the window's colour after it
     friend void PrintTo(const Definition& d, std::ostream* os) { *os << d.name; }
 };
 
-class CustomColour : public ColourDialog, public testing::WithParamInterface<Definition>
-{
-protected:
-    // In an open dialog: expands it, types the colour and adds it to the first custom swatch.
-    void define()
-    {
-        expand();
-        typeInto('r', "1");
-        typeInto('g', "2");
-        typeInto('u', "3");
-        display.pressKeys("alt+a");
-        ASSERT_TRUE(swatchShows(swatches.custom.at(0), defined));
-    }
-};
+class CustomColour : public On<ColourDialog, Definition>
+{};
 
 TEST_P(CustomColour, IsOfferedInTheNextOpening)
 {
-    const Definition& d = GetParam();
+    const Definition& d = param();
     open();
     define();
     answer(d.close);
@@ -629,22 +705,23 @@ TEST_P(CustomColour, IsOfferedInTheNextOpening)
 }
 
 INSTANTIATE_TEST_SUITE_P(Closings, CustomColour,
-                         testing::Values(Definition{"Cancelled", Route::Escape, white},
-                                         Definition{"Accepted", Route::OkButton, defined}),
-                         [](const testing::TestParamInfo<Definition>& p) { return p.param.name; });
+                         testing::ValuesIn(onLanes(std::vector<Definition>{
+                             {"Cancelled", xt::allLanes, Route::Escape, white},
+                             {"Accepted", xt::allLanes, Route::OkButton, defined}})),
+                         laneCaseName<Definition>);
 
 // Never saved: the run writes no file, and the next run starts all white.
-TEST_F(CustomColour, LastsForTheRunOnly)
+TEST_P(Dialog, CustomColoursLastForTheRunOnly)
 {
-    const std::vector<std::filesystem::path> before = session.userFiles();
+    const std::vector<std::filesystem::path> before = desktop().userFiles();
     open();
     define();
     accept(defined, Route::OkButton);
-    display.requestClose(window);
+    desktop().requestClose(window);
     ASSERT_EQ(app->waitExit(5s), xt::exited(0));
     EXPECT_EQ(app->out(), "");
     EXPECT_EQ(app->err(), "");
-    EXPECT_EQ(session.userFiles(), before);
+    EXPECT_EQ(desktop().userFiles(), before);
 
     launch();
     waitShown();
@@ -654,9 +731,101 @@ TEST_F(CustomColour, LastsForTheRunOnly)
     }
 }
 
+// Successive Adds fill successive slots; a custom slot the user chose first is the one the next
+// Add fills.
+struct Adding
+{
+    const char* name;
+    xt::Lanes lanes;
+    std::optional<int> chosenFirst;             // a custom slot clicked before typing
+    std::vector<std::pair<xt::Rgb, int>> adds;  // the colour typed and added, and the slot it fills
+    friend void PrintTo(const Adding& a, std::ostream* os) { *os << a.name; }
+};
+
+class AddToCustom : public On<ColourDialog, Adding>
+{};
+
+TEST_P(AddToCustom, FillsTheNextSlotEachTime)
+{
+    const Adding& a = param();
+    open();
+    expand();
+    if (a.chosenFirst) {
+        pick(swatches.custom, *a.chosenFirst);
+    }
+    std::vector<xt::Rgb> expected(swatches.custom.size(), white);
+    for (const auto& [colour, slot] : a.adds) {
+        // Add leaves the keyboard in the text field, so its old text is selected first.
+        desktop().pressKeys("alt+x");
+        desktop().pressKeys("ctrl+a");
+        desktop().typeText("#" + xt::toHex(colour).substr(2));
+        desktop().pressKeys("alt+a");
+        expected.at(static_cast<std::size_t>(slot)) = colour;
+        ASSERT_TRUE(swatchShows(swatches.custom.at(static_cast<std::size_t>(slot)), colour))
+            << "custom colour " << slot;
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(swatchShows(swatches.custom[i], expected[i])) << "custom colour " << i;
+    }
+    accept(a.adds.back().first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, AddToCustom,
+    testing::ValuesIn(onLanes(std::vector<Adding>{
+        {"TwoAddsFillTwoSlots", xt::allLanes, std::nullopt, {{0x112233, 0}, {0x445566, 1}}},
+        {"ThreeAdds", xt::allLanes, std::nullopt, {{0x112233, 0}, {0x445566, 1}, {0x778899, 2}}},
+        {"ChosenSlotFirstThenOnFromThere", xt::allLanes, 5, {{0x112233, 5}, {0x445566, 6}}},
+        {"LastSlotChosenWrapsToTheFirst", xt::allLanes, 15, {{0x112233, 15}, {0x445566, 0}}}})),
+    laneCaseName<Adding>);
+
+// ---- A text that is no colour.
+
+struct Misspelling
+{
+    const char* name;
+    xt::Lanes lanes;
+    const char* text;
+    bool thenEscape;  // else the text is put right and Enter pressed again
+    friend void PrintTo(const Misspelling& m, std::ostream* os) { *os << m.name; }
+};
+
+class MisspeltColour : public On<ColourDialog, Misspelling>
+{};
+
+// Enter on a text that parses to no colour leaves the dialog up with the text there to be put
+// right: what Enter gives next is the corrected colour, not the one the dialog had.
+TEST_P(MisspeltColour, KeepsTheDialogOpenUntilTheTextIsAColour)
+{
+    const Misspelling& m = param();
+    open();
+    expand();
+    typeInto('x', m.text);
+    desktop().pressKey("Return");
+    if (m.thenEscape) {
+        desktop().pressKey("Escape");
+        waitClosed();
+        EXPECT_TRUE(repaintShows(white));
+        return;
+    }
+    desktop().pressKeys("ctrl+a");
+    desktop().typeText("teal");
+    accept(0x008080);
+    EXPECT_TRUE(repaintShows(0x008080));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MisspeltColour,
+                         testing::ValuesIn(onLanes(std::vector<Misspelling>{
+                             {"Tael", xt::allLanes, "tael", false},
+                             {"Zzz", xt::allLanes, "zzz", false},
+                             {"FiveDigits", xt::allLanes, "#12345", false},
+                             {"NotHex", xt::allLanes, "#GG0000", false},
+                             {"TaelThenEscape", xt::allLanes, "tael", true}})),
+                         laneCaseName<Misspelling>);
+
 // ---- The main window while the dialog is up.
 
-TEST_F(ColourDialog, OwnerRepaintsInItsOldColourWhenUncovered)
+TEST_P(DialogOnX11, OwnerRepaintsInItsOldColourWhenUncovered)
 {
     open();
     pickBasic(red);
@@ -665,101 +834,180 @@ TEST_F(ColourDialog, OwnerRepaintsInItsOldColourWhenUncovered)
     pickBasic(blue);
 
     EXPECT_TRUE(repaintShows(red));
-    display.pressKey("Escape");
+    desktop().pressKey("Escape");
     waitClosed();
     EXPECT_TRUE(repaintShows(red));
 }
 
-TEST_F(ColourDialog, OwnersButtonIsIgnoredWhileTheDialogIsUp)
+TEST_P(Dialog, OwnersButtonIsIgnoredWhileTheDialogIsUp)
 {
     open();
-    const std::size_t clients = display.clients().size();
-    const std::size_t topLevels = display.viewableTopLevels().size();
+    const std::size_t clients = desktop().clients().size();
+    const std::optional<std::size_t> topLevels =
+        desktop().x11() ? std::optional(desktop().x11()->viewableTopLevels().size()) : std::nullopt;
     // The part of the button the dialog leaves visible.
     const xt::Rect visible =
         xt::Rect::fromEdges(client().x + button.x, client().y + button.y,
-                            display.frameRect(dialog).x, client().y + button.bottom());
+                            desktop().frameRect(dialog).x, client().y + button.bottom());
     ASSERT_FALSE(visible.empty());
-    display.click(visible.centre());
-    display.click(visible.centre().x + 1, visible.centre().y);
+    desktop().click(visible.centre());
+    desktop().click({visible.centre().x + 1, visible.centre().y});
     // Handled by the program, and whatever it asked the window manager for has been done: a
-    // second dialog would be on its way. The focus is left alone here (see ClickOnTheOwner).
+    // second dialog would be on its way.
     ASSERT_TRUE(repaintShows(white));
-    display.syncWindowManager();
-    pickBasic(blue);
-    EXPECT_EQ(display.clients().size(), clients);
-    EXPECT_EQ(display.viewableTopLevels().size(), topLevels);
+    desktop().settle();
+    EXPECT_EQ(desktop().clients().size(), clients);
+    if (topLevels) {
+        EXPECT_EQ(desktop().x11()->viewableTopLevels().size(), *topLevels);
+    }
 
-    accept(blue);
-    EXPECT_TRUE(repaintShows(blue));
-    EXPECT_EQ(display.clients(), std::vector<xt::WindowId>{window});
-    EXPECT_EQ(display.clientByCaption(dialogCaption), std::nullopt);
+    // The keyboard is still the dialog's (see ClickOnTheOwner); sway leaves the dialog under
+    // the window just clicked, so it is answered without the mouse. From black, Right picks the
+    // next swatch of the row.
+    ASSERT_TRUE(keyboardBackWithTheDialog());
+    desktop().pressKey("Right");
+    const xt::Rgb next = basicColour(blackIndex + 1);
+    accept(next);
+    EXPECT_TRUE(repaintShows(next));
+    EXPECT_EQ(desktop().clients(), std::vector<xt::WindowId>{window});
+    EXPECT_EQ(desktop().clientByCaption(dialogCaption), std::nullopt);
 }
 
 struct OwnerClick
 {
     const char* name;
+    xt::Lanes lanes;
     bool onButton;  // else on the white right of the dialog
     friend void PrintTo(const OwnerClick& c, std::ostream* os) { *os << c.name; }
 };
 
-class ClickOnTheOwner : public ColourDialog, public testing::WithParamInterface<OwnerClick>
+class ClickOnTheOwner : public On<ColourDialog, OwnerClick>
 {};
 
 TEST_P(ClickOnTheOwner, LeavesTheKeyboardWithTheDialog)
 {
     open();
     const xt::Rect c = client();
-    const xt::Rect over = display.frameRect(dialog);
-    const xt::Point at = GetParam().onButton
+    const xt::Rect over = desktop().frameRect(dialog);
+    const xt::Point at = param().onButton
                              ? xt::Point{(c.x + button.x + over.x) / 2, c.y + button.centre().y}
                              : xt::Point{(over.right() + c.right()) / 2, c.y + c.height / 2};
     ASSERT_FALSE(over.contains(at));
-    display.click(at);
-    // Once the program and then the window manager have dealt with the click, the focus has
-    // gone wherever they sent it.
+    desktop().click(at);
+    // On X11, once the program and then the window manager have dealt with the click, the focus
+    // has gone wherever they sent it. On Wayland the hand-back goes through the compositor's
+    // activation, which takes the program a round trip of its own, so the focus is waited for;
+    // Esc then shows that no later activation took it away again.
     ASSERT_TRUE(repaintShows(white));
-    display.syncWindowManager();
-    ASSERT_EQ(display.activeWindow(), dialog) << "the main window is " << window;
-    display.pressKey("Escape");
+    desktop().settle();
+    ASSERT_TRUE(keyboardBackWithTheDialog()) << "the main window is " << window;
+    desktop().pressKey("Escape");
     waitClosed();
     EXPECT_TRUE(repaintShows(white));
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, ClickOnTheOwner,
-                         testing::Values(OwnerClick{"OnItsButton", true},
-                                         OwnerClick{"OnItsClientArea", false}),
-                         [](const testing::TestParamInfo<OwnerClick>& p) { return p.param.name; });
+                         testing::ValuesIn(onLanes(std::vector<OwnerClick>{
+                             {"OnItsButton", xt::allLanes, true},
+                             {"OnItsClientArea", xt::allLanes, false}})),
+                         laneCaseName<OwnerClick>);
 
 // ---- Where the dialog stands.
+
+TEST_P(Dialog, OpensOnTheScreenAndStaysOnItWhenItExpands)
+{
+    open();
+    const xt::Rect screen = desktop().screenRect();
+    EXPECT_TRUE(screen.contains(desktop().frameRect(dialog))) << desktop().frameRect(dialog);
+    expand();
+    EXPECT_TRUE(screen.contains(desktop().frameRect(dialog))) << desktop().frameRect(dialog);
+}
+
+// What the program tells the compositor, as the Wayland client library logs it: the dialog's
+// toplevel has the main window's as its parent. The log goes to a file: nobody reads the
+// program's stderr while the test drives it, and a full pipe would stall the program.
+class DialogOnWayland : public On<ColourDialog, Scenario>
+{
+protected:
+    xt::TempDir logDir{"e2e-wayland-log"};
+
+    void startProgram() override
+    {
+        xt::Environment env = desktop().environment();
+        env["WAYLAND_DEBUG"] = "client";
+        app.emplace(
+            desktop().start("/bin/sh", {"-c", R"(exec "$0" 2>"$1")", program(), logFile()}, env));
+        window = desktop().findClient(caption);
+        driver.emplace(desktop(), window);
+    }
+
+    [[nodiscard]] std::string logFile() const { return (logDir.path() / "wayland.log").string(); }
+    [[nodiscard]] std::string log() const
+    {
+        std::ifstream in(logFile());
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+// "xdg_toplevel@7" of a request such as ` -> xdg_toplevel@7.set_title("Colour")` in the log.
+std::optional<std::string> toplevelTitled(const std::string& log, const std::string& title)
+{
+    const std::string request = ".set_title(\"" + title + "\")";
+    const auto at = log.find(request);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    const auto start = log.rfind("xdg_toplevel@", at);
+    return start == std::string::npos ? std::nullopt : std::optional(log.substr(start, at - start));
+}
+
+TEST_P(DialogOnWayland, IsAChildOfTheMainWindowForTheCompositor)
+{
+    open();
+    const std::string requests = log();
+    const auto main = toplevelTitled(requests, caption);
+    const auto child = toplevelTitled(requests, dialogCaption);
+    ASSERT_TRUE(main && child) << "no toplevels captioned in the log";
+    EXPECT_NE(requests.find(*child + ".set_parent(" + *main + ")"), std::string::npos)
+        << *child << " is not made a child of " << *main;
+    desktop().pressKey("Escape");
+    waitClosed();
+    desktop().requestClose(window);
+    ASSERT_EQ(app->waitExit(5s), xt::exited(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lanes, DialogOnWayland, testing::ValuesIn(lanes({xt::Lane::Wayland})),
+                         laneName);
 
 struct Placement
 {
     const char* name;
+    xt::Lanes lanes;
     std::optional<xt::Point> mainAt;  // the main window's frame; nullopt: where it was created
     friend void PrintTo(const Placement& p, std::ostream* os) { *os << p.name; }
 };
 
-class DialogPlacement : public ColourDialog, public testing::WithParamInterface<Placement>
+class DialogPlacement : public On<ColourDialog, Placement>
 {};
 
 TEST_P(DialogPlacement, TransientForTheMainWindowAndCentredOverIt)
 {
-    const Placement& p = GetParam();
+    const Placement& p = param();
     if (p.mainAt) {
-        display.moveResize(window, p.mainAt->x, p.mainAt->y, client().width, client().height);
-        ASSERT_TRUE(display.waitUntil([&] {
-            return display.frameRect(window).topLeft() == *p.mainAt;
+        desktop().x11Display().moveResize(window, p.mainAt->x, p.mainAt->y, client().width,
+                                          client().height);
+        ASSERT_TRUE(desktop().waitUntil([&] {
+            return desktop().frameRect(window).topLeft() == *p.mainAt;
         })) << "the main window is at "
-            << display.frameRect(window);
+            << desktop().frameRect(window);
     }
     open();
-    EXPECT_EQ(display.transientFor(dialog), window);
-    EXPECT_TRUE(display.netWmState(dialog).contains("_NET_WM_STATE_MODAL"));
+    EXPECT_EQ(desktop().x11Display().transientFor(dialog), window);
+    EXPECT_TRUE(desktop().x11Display().netWmState(dialog).contains("_NET_WM_STATE_MODAL"));
 
-    const xt::Rect owner = display.frameRect(window);
-    const xt::Rect frame = display.frameRect(dialog);
-    const xt::Rect screen = display.screenRect();
+    const xt::Rect owner = desktop().frameRect(window);
+    const xt::Rect frame = desktop().frameRect(dialog);
+    const xt::Rect screen = desktop().screenRect();
     const int x = std::clamp(owner.centre().x - frame.width / 2, 0, screen.width - frame.width);
     const int y = std::clamp(owner.centre().y - frame.height / 2, 0, screen.height - frame.height);
     constexpr int slack = 4;
@@ -767,11 +1015,16 @@ TEST_P(DialogPlacement, TransientForTheMainWindowAndCentredOverIt)
     EXPECT_NEAR(frame.y, y, slack) << "dialog " << frame << " over " << owner;
 }
 
+// A Wayland client cannot place its windows: the compositor does.
 INSTANTIATE_TEST_SUITE_P(Owners, DialogPlacement,
-                         testing::Values(Placement{"AsCreatedSoClampedAtTheTop", std::nullopt},
-                                         Placement{"MidScreen", xt::Point{420, 380}},
-                                         Placement{"NearTheBottomSoClamped", xt::Point{880, 840}}),
-                         [](const testing::TestParamInfo<Placement>& p) { return p.param.name; });
+                         testing::ValuesIn(onLanes(std::vector<Placement>{
+                             {"AsCreatedSoClampedAtTheTop", xt::x11Only, std::nullopt},
+                             {"MidScreen", xt::x11Only, xt::Point{420, 380}},
+                             {"NearTheBottomSoClamped", xt::x11Only, xt::Point{880, 840}}})),
+                         laneCaseName<Placement>);
+
+INSTANTIATE_TEST_SUITE_P(Lanes, Dialog, testing::ValuesIn(lanes(xt::allLanes)), laneName);
+INSTANTIATE_TEST_SUITE_P(Lanes, DialogOnX11, testing::ValuesIn(lanes(xt::x11Only)), laneName);
 
 }  // namespace
 }  // namespace e2e

@@ -1,5 +1,5 @@
-// The main window as a user meets it: on a real X server under a real window manager, driven
-// through XTest and read back from the screen.
+// The main window as a user meets it: on a real display server under a real window manager or
+// compositor, driven through the user's input devices and read back from the screen.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,112 +7,154 @@
 #include "support.h"
 #include "xt/close_routes.h"
 #include "xt/cover_window.h"
+#include "xt/display.h"
+#include "xt/session.h"
 
 namespace e2e {
 namespace {
 
 using namespace std::chrono_literals;
 
-class MainWindow : public ProgramTest
+class MainWindow : public LaneTest<Scenario>
 {
 protected:
     void SetUp() override
     {
+        ProgramTest::SetUp();
         launch();
         waitShown();
     }
 
-    [[nodiscard]] xt::Rect client() const { return display.clientRect(window); }
+    [[nodiscard]] xt::Rect client() const { return desktop().clientRect(window); }
 };
 
-// Started plainly, the frame is asked for while the toolkit starts; with the display named on
-// the command line, the toolkit's own window is asked once it is up. Both land the same.
-class MainWindowFrame : public ProgramTest, public testing::WithParamInterface<bool>
-{};
+// Where the window manager says how large its frame is (X11), the outer rectangle is the created
+// one, title bar and borders included.
+using MainWindowOnX11 = MainWindow;
 
-TEST_P(MainWindowFrame, FramesItsClientAtTheCreatedRectangle)
+TEST_P(MainWindowOnX11, FramesItsClientAtTheCreatedRectangle)
 {
-    launch(GetParam() ? std::vector<std::string>{"-display", session.displayName()}
-                      : std::vector<std::string>{});
-    waitShown();
-    const auto extents = display.frameExtents(window);
+    const xt::Display& x = desktop().x11Display();
+    const auto extents = x.frameExtents(window);
     ASSERT_TRUE(extents);
     EXPECT_GT(extents->top, extents->bottom) << "no title bar in " << *extents;
-    EXPECT_EQ(display.topLevelGeometry(window), createdFrame);
-    EXPECT_EQ(display.clientRect(window),
+    EXPECT_EQ(x.topLevelGeometry(window), createdFrame);
+    EXPECT_EQ(client(),
               xt::Rect::fromEdges(createdFrame.x + extents->left, createdFrame.y + extents->top,
                                   createdFrame.right() - extents->right,
                                   createdFrame.bottom() - extents->bottom));
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, MainWindowFrame, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& p) {
-                             return p.param ? "DisplayNamed" : "Plain";
-                         });
+TEST_P(MainWindowOnX11, KeepsNoIconOfItsOwn)
+{
+    const xt::Display& x = desktop().x11Display();
+    EXPECT_EQ(x.icon(window), desktop().x11Session()->windowManagerIcon());
+    EXPECT_FALSE(x.hasIconPixmap(window));
+}
+
+// On Wayland the compositor places the window; sway draws nothing around it and tells the
+// program nothing, so the whole created size is the program's own window.
+TEST_P(MainWindow, HasTheCreatedSize)
+{
+    const xt::Rect frame = desktop().frameRect(window);
+    EXPECT_EQ(frame.width, createdFrame.width) << frame;
+    EXPECT_EQ(frame.height, createdFrame.height) << frame;
+    if (lane() == xt::Lane::Wayland) {
+        EXPECT_EQ(client(), frame);
+    }
+}
 
 // Also shows that there is no menu bar: the white starts at the client's top row.
-TEST_F(MainWindow, StartsWhiteWithTheButtonExactlyAtItsRectangle)
+TEST_P(MainWindow, StartsWhiteWithTheButtonExactlyAtItsRectangle)
 {
-    EXPECT_TRUE(screenShows(display, client(), whiteAroundButton));
+    EXPECT_TRUE(screenShows(desktop(), client(), whiteAroundButton));
 }
 
-TEST_F(MainWindow, KeepsItsCaptionAndHasNoIconOfItsOwn)
+// Each size is waited for on the screen: sway lists the size it asked for at once, and a second
+// request before the program has drawn the first would cross its answer.
+TEST_P(MainWindow, KeepsItsCaption)
 {
-    EXPECT_EQ(display.caption(window), caption);
-    EXPECT_EQ(display.icon(window), session.windowManagerIcon());
-    EXPECT_FALSE(display.hasIconPixmap(window));
-
-    display.moveResize(window, 25, 25, 500, 300);
-    ASSERT_TRUE(display.waitUntil([&] { return client().width == 500; }));
-    display.moveResize(window, 25, 25, 100, 40);
-    ASSERT_TRUE(display.waitUntil([&] { return client().width == 100; }));
-    EXPECT_EQ(display.caption(window), caption);
+    EXPECT_EQ(desktop().caption(window), caption);
+    desktop().resize(window, 500, 300);
+    ASSERT_TRUE(desktop().waitUntil([&] { return client().width == 500; }));
+    ASSERT_TRUE(screenShows(desktop(), client(), whiteAroundButton));
+    desktop().resize(window, 100, 40);
+    ASSERT_TRUE(desktop().waitUntil([&] { return client().width == 100; }));
+    ASSERT_TRUE(screenShows(desktop(), client(), whiteAroundButton));
+    EXPECT_EQ(desktop().caption(window), caption);
 }
 
-TEST_F(MainWindow, RepaintsWhatWasCovered)
+// A compositor keeps each window's last picture, so only on X11 is anything uncovered that the
+// program must paint again.
+TEST_P(MainWindowOnX11, RepaintsWhatWasCovered)
 {
-    ASSERT_TRUE(screenShows(display, client(), whiteAroundButton));
+    ASSERT_TRUE(screenShows(desktop(), client(), whiteAroundButton));
     // Over the right half of the button and the white beside and below it.
     const xt::Rect over{client().x + 80, client().y + 30, 200, 100};
-    xt::CoverWindow cover(display, over, 0x102030);
+    xt::CoverWindow cover(desktop().x11Display(), over, 0x102030);
     cover.show();
-    ASSERT_EQ(display.grab(over).firstMismatch(0x102030), std::nullopt);
+    ASSERT_EQ(desktop().grab(over).firstMismatch(0x102030), std::nullopt);
     cover.hide();
-    EXPECT_TRUE(screenShows(display, client(), whiteAroundButton));
+    EXPECT_TRUE(screenShows(desktop(), client(), whiteAroundButton));
 }
+
+TEST_P(MainWindow, WritesNoFileInARun)
+{
+    ASSERT_TRUE(screenShows(desktop(), client(), whiteAroundButton));
+    desktop().requestClose(window);
+    ASSERT_EQ(app->waitExit(2s), xt::exited(0));
+    EXPECT_EQ(desktop().userFiles(), std::vector<std::filesystem::path>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Lanes, MainWindow, testing::ValuesIn(lanes(xt::allLanes)), laneName);
+INSTANTIATE_TEST_SUITE_P(Lanes, MainWindowOnX11, testing::ValuesIn(lanes(xt::x11Only)), laneName);
 
 struct Resize
 {
     const char* name;
+    xt::Lanes lanes;
     int width;  // of the client area
     int height;
     friend void PrintTo(const Resize& r, std::ostream* os) { *os << r.name; }
 };
 
-class MainWindowResize : public MainWindow, public testing::WithParamInterface<Resize>
-{};
+class MainWindowResize : public LaneTest<Resize>
+{
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        launch();
+        waitShown();
+    }
+    [[nodiscard]] xt::Rect client() const { return desktop().clientRect(window); }
+};
 
 // The button keeps its place and size: enlarged, the new area is white; shrunk below the
 // button, the button is clipped at the client's edge, still starting at (12,12).
 TEST_P(MainWindowResize, PaintsTheNewSizeWithoutMovingTheButton)
 {
-    const Resize& r = GetParam();
-    display.moveResize(window, createdFrame.x, createdFrame.y, r.width, r.height);
-    ASSERT_TRUE(display.waitUntil([&] {
+    const Resize& r = param();
+    desktop().resize(window, r.width, r.height);
+    ASSERT_TRUE(desktop().waitUntil([&] {
         return client().width == r.width && client().height == r.height;
     })) << "the client area is "
         << client() << ", not " << r.width << "x" << r.height;
-    EXPECT_TRUE(screenShows(display, client(), whiteAroundButton));
+    EXPECT_TRUE(screenShows(desktop(), client(), whiteAroundButton));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MainWindowResize,
-                         testing::Values(Resize{"Enlarged", 800, 600},
-                                         Resize{"SmallerThanTheButton", 60, 30}),
-                         [](const testing::TestParamInfo<Resize>& p) { return p.param.name; });
+                         testing::ValuesIn(onLanes(std::vector<Resize>{
+                             {"Enlarged", xt::allLanes, 800, 600},
+                             {"SmallerThanTheButton", xt::allLanes, 60, 30}})),
+                         laneCaseName<Resize>);
 
+// Minimised and maximised as the X window manager shows them. sway has no minimised state and
+// keeps a floating window at its size when asked to maximise it, so these hold on X11 only.
 struct ShowCommand
 {
     const char* name;
+    xt::Lanes lanes;
     std::vector<std::string> args;
     xt::WmState wmState;
     std::set<std::string> netWmState;  // of those in `shown` below
@@ -124,13 +166,13 @@ struct ShowCommand
 const std::set<std::string> shown{"_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_MAXIMIZED_VERT",
                                   "_NET_WM_STATE_MAXIMIZED_HORZ"};
 
-class MainWindowShow : public ProgramTest, public testing::WithParamInterface<ShowCommand>
+class MainWindowShow : public LaneTest<ShowCommand>
 {
 protected:
     [[nodiscard]] std::set<std::string> state() const
     {
         std::set<std::string> s;
-        for (const std::string& name : display.netWmState(window)) {
+        for (const std::string& name : desktop().x11Display().netWmState(window)) {
             if (shown.contains(name)) {
                 s.insert(name);
             }
@@ -141,19 +183,19 @@ protected:
 
 TEST_P(MainWindowShow, AppliesTheStartupShowCommand)
 {
-    const ShowCommand& c = GetParam();
+    const ShowCommand& c = param();
+    const xt::Display& x = desktop().x11Display();
     launch(c.args);
     const auto settled = [&] {
-        return display.wmState(window) == c.wmState && state() == c.netWmState &&
-               display.mapped(window) == c.mapped &&
-               (!c.frame || display.frameRect(window) == *c.frame);
+        return x.wmState(window) == c.wmState && state() == c.netWmState &&
+               x.mapped(window) == c.mapped && (!c.frame || x.frameRect(window) == *c.frame);
     };
-    (void)display.waitUntil(settled);
-    EXPECT_EQ(display.wmState(window), c.wmState);
+    (void)desktop().waitUntil(settled);
+    EXPECT_EQ(x.wmState(window), c.wmState);
     EXPECT_EQ(state(), c.netWmState);
-    EXPECT_EQ(display.mapped(window), c.mapped);
+    EXPECT_EQ(x.mapped(window), c.mapped);
     if (c.frame) {
-        EXPECT_EQ(display.frameRect(window), *c.frame);
+        EXPECT_EQ(x.frameRect(window), *c.frame);
     }
 }
 
@@ -161,49 +203,53 @@ const xt::Rect screen{0, 0, xt::Session::screenWidth, xt::Session::screenHeight}
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, MainWindowShow,
-    testing::Values(ShowCommand{"Normal", {}, xt::WmState::Normal, {}, true, createdFrame},
-                    ShowCommand{"Minimized",
-                                {"--minimized"},
-                                xt::WmState::Iconic,
-                                {"_NET_WM_STATE_HIDDEN"},
-                                false,
-                                std::nullopt},
-                    ShowCommand{"Iconic",
-                                {"-iconic"},
-                                xt::WmState::Iconic,
-                                {"_NET_WM_STATE_HIDDEN"},
-                                false,
-                                std::nullopt},
-                    ShowCommand{"Maximized",
-                                {"--maximized"},
-                                xt::WmState::Normal,
-                                {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"},
-                                true,
-                                screen}),
-    [](const testing::TestParamInfo<ShowCommand>& p) { return p.param.name; });
+    testing::ValuesIn(onLanes(std::vector<ShowCommand>{
+        {"Normal", xt::x11Only, {}, xt::WmState::Normal, {}, true, createdFrame},
+        {"Minimized",
+         xt::x11Only,
+         {"--minimized"},
+         xt::WmState::Iconic,
+         {"_NET_WM_STATE_HIDDEN"},
+         false,
+         std::nullopt},
+        {"Iconic",
+         xt::x11Only,
+         {"-iconic"},
+         xt::WmState::Iconic,
+         {"_NET_WM_STATE_HIDDEN"},
+         false,
+         std::nullopt},
+        {"Maximized",
+         xt::x11Only,
+         {"--maximized"},
+         xt::WmState::Normal,
+         {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"},
+         true,
+         screen}})),
+    laneCaseName<ShowCommand>);
 
-class MainWindowClose : public MainWindow, public testing::WithParamInterface<xt::CloseRoute>
-{};
+class MainWindowClose : public LaneTest<xt::CloseRoute>
+{
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        launch();
+        waitShown();
+    }
+};
 
 // The timeout only keeps a hanging program from stalling the run; it is no speed check.
 TEST_P(MainWindowClose, EndsTheProgramWithExitCodeZero)
 {
-    GetParam().close(display, window);
+    param().close(desktop(), window);
     EXPECT_EQ(app->waitExit(2s), xt::exited(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, MainWindowClose, testing::ValuesIn(xt::closeRoutes()),
-                         [](const testing::TestParamInfo<xt::CloseRoute>& p) {
-                             return p.param.name;
-                         });
-
-TEST_F(MainWindow, WritesNoFileInARun)
-{
-    ASSERT_TRUE(screenShows(display, client(), whiteAroundButton));
-    display.requestClose(window);
-    ASSERT_EQ(app->waitExit(2s), xt::exited(0));
-    EXPECT_EQ(session.userFiles(), std::vector<std::filesystem::path>{});
-}
+INSTANTIATE_TEST_SUITE_P(Routes, MainWindowClose,
+                         testing::ValuesIn(onLanes(std::vector<xt::CloseRoute>(
+                             xt::closeRoutes().begin(), xt::closeRoutes().end()))),
+                         laneCaseName<xt::CloseRoute>);
 
 }  // namespace
 }  // namespace e2e

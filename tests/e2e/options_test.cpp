@@ -6,6 +6,7 @@
 
 #include "fw/startup_options.h"
 #include "support.h"
+#include "xt/session.h"
 
 namespace e2e {
 namespace {
@@ -16,8 +17,17 @@ enum class Server
 {
     Own,    // the test's session
     Unset,  // no DISPLAY at all
-    Dead    // a display no server listens on
+    Dead,   // a display no server listens on
+    // A socket no compositor listens on, with the Wayland platform asked for on the command line
+    // or by QT_QPA_PLATFORM.
+    NoCompositor,
+    NoCompositorByEnvironment,
+    // A Wayland session's environment with neither a compositor nor an X server, and none of
+    // the variables the Wayland client library needs.
+    NoneInAWaylandSession
 };
+
+constexpr const char* missingCompositor = "xt-no-compositor";
 
 struct OptionCase
 {
@@ -69,6 +79,15 @@ TEST_P(CommandLine, AnswersOnTheConsoleAndExits)
         env.erase("DISPLAY");
     } else if (c.server == Server::Dead) {
         env["DISPLAY"] = dead;
+    } else if (c.server == Server::NoCompositor) {
+        env["WAYLAND_DISPLAY"] = missingCompositor;
+    } else if (c.server == Server::NoCompositorByEnvironment) {
+        env["WAYLAND_DISPLAY"] = missingCompositor;
+        env["QT_QPA_PLATFORM"] = "wayland";
+    } else if (c.server == Server::NoneInAWaylandSession) {
+        env.erase("DISPLAY");
+        env.erase("XDG_RUNTIME_DIR");
+        env["XDG_SESSION_TYPE"] = "wayland";
     }
     std::vector<std::string> args;
     for (const std::string& a : c.args) {
@@ -113,7 +132,27 @@ INSTANTIATE_TEST_SUITE_P(
                    Server::Own,
                    1,
                    "",
-                   "colour-dialog: cannot open display {dead}\n"}),
+                   "colour-dialog: cannot open display {dead}\n"},
+        OptionCase{"NoCompositorForPlatformWayland",
+                   {"-platform", "wayland"},
+                   Server::NoCompositor,
+                   1,
+                   "",
+                   "colour-dialog: cannot connect to the wayland display xt-no-compositor\n"},
+        OptionCase{"NoCompositorForQtQpaPlatform",
+                   {},
+                   Server::NoCompositorByEnvironment,
+                   1,
+                   "",
+                   "colour-dialog: cannot connect to the wayland display xt-no-compositor\n"},
+        // The toolkit tries Wayland, then X11; the Wayland client library's own complaint about
+        // the missing runtime directory is held back with the toolkit's.
+        OptionCase{"NoDisplayOfEitherKind",
+                   {},
+                   Server::NoneInAWaylandSession,
+                   1,
+                   "",
+                   "colour-dialog: cannot open display: DISPLAY is not set\n"}),
     [](const testing::TestParamInfo<OptionCase>& p) { return p.param.name; });
 
 }  // namespace

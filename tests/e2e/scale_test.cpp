@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -19,13 +20,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The bed's backends. Every case names the lanes it holds on; the bed has the X11 lane so far,
-// and a Wayland lane runs the cases that name it (2 there is sway's output scale).
-enum class Lane
-{
-    X11,
-    Wayland,
-};
+// Every case names the lanes it holds on (2 on Wayland is sway's output scale). The screen sizes
+// and X resources are the X session's, so this fixture runs the cases' X11 lane.
+using xt::Lane;
 
 struct Desktop
 {
@@ -71,6 +68,7 @@ class ScaledDesktop : public testing::TestWithParam<Desktop>
 protected:
     std::optional<xt::Session> session;
     std::optional<xt::Display> display;
+    std::unique_ptr<xt::Desktop> desktop;  // over `display`, for the screen checks
     std::optional<xt::Process> app;
     xt::WindowId window = 0;
     xt::WindowId dialog = 0;
@@ -83,6 +81,7 @@ protected:
         }
         session.emplace(GetParam().screen);
         display.emplace(session->displayName());
+        desktop = xt::desktopOver(*session, *display);
         xt::Environment env = session->environment();
         for (const auto& [name, value] : GetParam().toolkit) {
             env[name] = value;
@@ -130,7 +129,7 @@ protected:
         const xt::Rect b =
             scaled(button, scale()).intersected({0, 0, client().width, client().height});
         const xt::Rect grown = xt::Rect::fromEdges(b.x - 1, b.y - 1, b.right() + 1, b.bottom() + 1);
-        return screenShows(*display, client(), [colour, grown](const xt::Image& image) {
+        return screenShows(*desktop, client(), [colour, grown](const xt::Image& image) {
             std::optional<std::string> complaint;
             if (const auto m = image.firstMismatch(colour, grown)) {
                 std::ostringstream os;
@@ -162,7 +161,7 @@ TEST_P(ScaledDesktop, FramesTheMainWindowAndItsButtonAtTheirRectanglesTimesTheSc
         }
         return std::nullopt;
     };
-    EXPECT_TRUE(screenShows(*display, client(), shown));
+    EXPECT_TRUE(screenShows(*desktop, client(), shown));
     EXPECT_TRUE(mainFilledWith(white));
 }
 
@@ -228,11 +227,13 @@ TEST_P(ScaledDesktop, EveryFieldPointPicksTheColourUnderThePointer)
         std::optional<xt::Rect> field;
         xt::Image image;
         const xt::Rect area = display->clientRect(dialog);
+        // Until the field shows the luminance typed: at 120 no point of it is white.
         ASSERT_TRUE(display->waitUntil([&] {
             image = display->grab(area);
             field = findField(image);
-            return field.has_value();
-        })) << "no field in the dialog";
+            return field.has_value() &&
+                   image.pixel(field->x + field->width / 2, field->y + field->height / 2) != white;
+        })) << "no field at that luminance in the dialog";
         const xt::Point at{field->x + static_cast<int>(fx * (field->width - 1)),
                            field->y + static_cast<int>(fy * (field->height - 1))};
         const xt::Rgb under = image.pixel(at);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "xt/display.h"
+
 namespace e2e {
 
 std::string program()
@@ -26,14 +28,14 @@ std::filesystem::path failureImagePath()
 
 }  // namespace
 
-testing::AssertionResult screenShows(const xt::Display& display, const xt::Rect& area,
+testing::AssertionResult screenShows(const xt::Desktop& desktop, const xt::Rect& area,
                                      const ImageCheck& check, xt::Duration timeout)
 {
     xt::Image last;
     std::optional<std::string> complaint;
-    if (display.waitUntil(
+    if (desktop.waitUntil(
             [&] {
-                last = display.grab(area);
+                last = desktop.grab(area);
                 complaint = check(last);
                 return !complaint;
             },
@@ -59,20 +61,61 @@ std::optional<std::string> whiteAroundButton(const xt::Image& client)
     return filledAroundButton(white)(client);
 }
 
+std::vector<OnLane<Scenario>> lanes(xt::Lanes lanes)
+{
+    return onLanes(std::vector<Scenario>{{"", lanes}});
+}
+
+std::string laneName(const testing::TestParamInfo<OnLane<Scenario>>& info)
+{
+    return xt::nameOf(info.param.lane);
+}
+
+void ProgramTest::SetUp()
+{
+    if (lane() != xt::Lane::X11) {
+        m_desktop = xt::makeDesktop(lane());
+        return;
+    }
+    m_session.emplace();
+    m_display.emplace(m_session->displayName());
+    m_desktop = xt::desktopOver(*m_session, *m_display);
+}
+
+xt::Session& ProgramTest::session()
+{
+    if (!m_session) {
+        throw xt::Error("only the X11 lane has an X session");
+    }
+    return *m_session;
+}
+
 void ProgramTest::launch(const std::vector<std::string>& args)
 {
-    app.emplace(session.start(program(), args));
-    window = display.findClient(caption);
-    driver.emplace(display, window);
+    app.emplace(desktop().start(program(), args));
+    window = desktop().findClient(caption);
+    driver.emplace(desktop(), window);
 }
 
 void ProgramTest::waitShown()
 {
-    ASSERT_TRUE(display.waitUntil([&] {
-        return display.mapped(window) && display.frameExtents(window) &&
-               display.frameRect(window) == createdFrame;
-    })) << "the main window is not shown in its frame at "
-        << createdFrame << " but at " << display.frameRect(window);
+    const xt::Desktop& d = desktop();
+    if (const xt::Display* x = d.x11()) {
+        ASSERT_TRUE(d.waitUntil([&] {
+            return x->mapped(window) && x->frameExtents(window) &&
+                   x->frameRect(window) == createdFrame;
+        })) << "the main window is not shown in its frame at "
+            << createdFrame << " but at " << x->frameRect(window);
+        return;
+    }
+    ASSERT_TRUE(d.waitUntil([&] {
+        const xt::Rect frame = d.frameRect(window);
+        return d.mapped(window) && frame.width == createdFrame.width &&
+               frame.height == createdFrame.height;
+    })) << "the main window is not shown at the created size "
+        << createdFrame.width << "x" << createdFrame.height << " but at " << d.frameRect(window);
+    // sway lists the size it gives a window before the program has drawn it.
+    ASSERT_TRUE(screenShows(d, d.clientRect(window), whiteAroundButton));
 }
 
 void ProgramTest::TearDown()

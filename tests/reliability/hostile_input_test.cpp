@@ -78,6 +78,11 @@ const std::vector<NumericCase> numericCases{
     {"HexadecimalTyped", Entry::Typed, "0x1F", Shows::Number, 1},
     {"HexadecimalPasted", Entry::Pasted, "0x1F", Shows::Kept},
     {"Fraction", Entry::Pasted, "12.5", Shows::Kept},
+    // A separator is kept while typing, so the number is refused whole rather than read as 15.
+    {"DecimalPointTyped", Entry::Typed, "1.5", Shows::Kept},
+    {"DecimalCommaTyped", Entry::Typed, "1,5", Shows::Kept},
+    {"ArabicDecimalTyped", Entry::Typed, QString::fromUtf8("1\u066B5"), Shows::Kept},
+    {"GroupedThousandsTyped", Entry::Typed, "1 000", Shows::Kept},
     {"Letters", Entry::Typed, "abc", Shows::Kept},
     {"Empty", Entry::Typed, "", Shows::Kept},
     {"OnlyBlanks", Entry::Pasted, "   ", Shows::Kept},
@@ -147,42 +152,47 @@ struct TextCase
     const char* name;
     Entry entry;
     QString text;
-    const char* shows;  // afterwards, and the colour OK gives
+    const char* shows;  // afterwards, and the colour OK gives; nullptr: refused
     friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 };
 
-// The text field applies when editing ends: "#123", on the way to "#12345", never counts.
+// The text field applies when editing ends: "#123", on the way to "#12345", never counts. A text
+// that is no colour is refused: it stays, marked, for the user to put right, and OK waits for it.
 const std::vector<TextCase> textCases{
     {"Hex", Entry::Typed, "#FF0000", "#FF0000"},
     {"ShortHex", Entry::Typed, "#0f0", "#00FF00"},
     {"Name", Entry::Typed, "teal", "#008080"},
     {"NameInCapitals", Entry::Typed, "RED", "#FF0000"},
     {"Blanks", Entry::Pasted, "  #0000ff  ", "#0000FF"},
-    {"NotHexDigits", Entry::Typed, "#GGGGGG", initialText},
-    {"FiveDigits", Entry::Typed, "#12345", initialText},
-    {"FiveDigitsPasted", Entry::Pasted, "#12345", initialText},
-    {"CPrefix", Entry::Pasted, "0xFF0000", initialText},
-    {"NoHash", Entry::Pasted, "00FF00", initialText},
-    {"Negative", Entry::Pasted, "-#010101", initialText},
+    {"NotHexDigits", Entry::Typed, "#GGGGGG", nullptr},
+    {"FiveDigits", Entry::Typed, "#12345", nullptr},
+    {"FiveDigitsPasted", Entry::Pasted, "#12345", nullptr},
+    {"CPrefix", Entry::Pasted, "0xFF0000", nullptr},
+    {"NoHash", Entry::Pasted, "00FF00", nullptr},
+    {"Negative", Entry::Pasted, "-#010101", nullptr},
+    // Emptied, the field asks for nothing and shows the colour in force again.
     {"Empty", Entry::Typed, "", initialText},
-    {"Injection", Entry::Pasted, "red; background: url(x)", initialText},
-    {"TenKilobytesOfJunk", Entry::Pasted, tenKilobytes("ab"), initialText},
+    {"Injection", Entry::Pasted, "red; background: url(x)", nullptr},
+    {"TenKilobytesOfJunk", Entry::Pasted, tenKilobytes("ab"), nullptr},
     // The field holds 64 characters, so what is left of this is the colour and blanks.
     {"TenKilobytesAfterAColour", Entry::Pasted, "#00FF00" + QString(10240, ' '), "#00FF00"},
-    {"FullwidthLetters", Entry::Pasted, QString::fromUtf8("#\uFF26\uFF260000"), initialText},
-    {"ArabicIndicDigits", Entry::Pasted, QString::fromUtf8("#\u0661\u0662\u0663"), initialText},
-    {"Emoji", Entry::Pasted, QString::fromUtf8("\U0001F3A8"), initialText},
-    {"EmojiAfterAName", Entry::Pasted, QString::fromUtf8("red\U0001F3A8"), initialText},
+    {"FullwidthLetters", Entry::Pasted, QString::fromUtf8("#\uFF26\uFF260000"), nullptr},
+    {"ArabicIndicDigits", Entry::Pasted, QString::fromUtf8("#\u0661\u0662\u0663"), nullptr},
+    {"Emoji", Entry::Pasted, QString::fromUtf8("\U0001F3A8"), nullptr},
+    {"EmojiAfterAName", Entry::Pasted, QString::fromUtf8("red\U0001F3A8"), nullptr},
 };
+
+constexpr int textFieldLength = 64;  // what the field holds
 
 class TextInput : public testing::TestWithParam<TextCase>
 {};
 
-TEST_P(TextInput, FieldShowsTheColourInForceAndOkGivesThePreview)
+TEST_P(TextInput, FieldShowsTheColourInForceOrKeepsARefusedText)
 {
     const TextCase& c = GetParam();
     QString after;
     COLORREF committed = 0;
+    bool upAfterOk = false;
     CColorDialog dialog(initial, CC_RGBINIT | CC_FULLOPEN);
     const ip::DialogResult result = ip::runModal(dialog, [&](QWidget& window) {
         QLineEdit& edit = ip::lineEdit(window, "colourText");
@@ -191,8 +201,19 @@ TEST_P(TextInput, FieldShowsTheColourInForceAndOkGivesThePreview)
         after = edit.text();
         committed = ip::previewColour(window);
         QTest::mouseClick(&ip::child(window, "okButton"), Qt::LeftButton);
+        upAfterOk = window.isVisible();
+        if (upAfterOk) {
+            QTest::keyClick(&window, Qt::Key_Escape);
+        }
     });
 
+    if (c.shows == nullptr) {
+        EXPECT_EQ(after, c.text.left(textFieldLength));
+        EXPECT_EQ(committed, initial) << "a refused text changed the colour";
+        EXPECT_TRUE(upAfterOk) << "OK took a text that is no colour";
+        EXPECT_EQ(result.code, IDCANCEL);
+        return;
+    }
     EXPECT_EQ(after.toStdString(), c.shows);
     ASSERT_EQ(result.code, IDOK);
     EXPECT_EQ(result.colour, committed) << "OK gave another colour than the preview";

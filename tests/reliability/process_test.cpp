@@ -121,6 +121,7 @@ struct LostCase
 {
     const char* name;
     bool dialogOpen;
+    bool picking;  // from the screen, holding the pointer and the keyboard
     friend void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -136,7 +137,17 @@ TEST_P(LostDisplay, EndsAtOnceWithAnErrorCodeAndNoCrash)
         const xt::AppDriver drive(*display, display->findClient(xt::main_window::caption));
         drive.waitShown();
         if (GetParam().dialogOpen) {
-            static_cast<void>(drive.openDialog());
+            const xt::WindowId dialog = drive.openDialog();
+            if (GetParam().picking) {
+                drive.expand(dialog);
+                // The loupe shows once the program holds the pointer and the keyboard.
+                const std::size_t before = display->viewableTopLevels().size();
+                display->pressKeys("alt+p");
+                ASSERT_TRUE(display->waitUntil([&] {
+                    return display->viewableTopLevels().size() > before;
+                })) << "the pick did not start";
+                ASSERT_FALSE(display->canGrabInput());
+            }
         }
     }
     // Xlib ends a process whose display goes away, so this test lets go of its own first.
@@ -160,7 +171,9 @@ TEST_P(LostDisplay, EndsAtOnceWithAnErrorCodeAndNoCrash)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, LostDisplay,
-                         testing::Values(LostCase{"Idle", false}, LostCase{"DialogOpen", true}),
+                         testing::Values(LostCase{"Idle", false, false},
+                                         LostCase{"DialogOpen", true, false},
+                                         LostCase{"Picking", true, true}),
                          [](const testing::TestParamInfo<LostCase>& p) { return p.param.name; });
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,11 @@ TEST(ParseFieldValue, Table)
         {"0x10", 255, std::nullopt},
         {"1 2", 255, std::nullopt},
         {"1.5", 255, std::nullopt},
+        {"1,5", 255, std::nullopt},
+        {"1'000", 255, std::nullopt},
+        {"1\xD9\xAB"
+         "5",
+         255, std::nullopt},  // Arabic decimal separator
         {"12a", 255, std::nullopt},
         {"a12", 255, std::nullopt},
         {"\n5", 255, std::nullopt},
@@ -69,6 +75,49 @@ TEST(ParseFieldValue, Table)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.text.substr(0, 40) << "\" max " << c.max);
         EXPECT_EQ(fw::colour::parseFieldValue(c.text, c.max), c.expected);
+    }
+}
+
+// What a field keeps while it is typed: a separator typed between digits must not vanish, or
+// "1,5" would become 15.
+TEST(PendingFieldText, KeepsBlanksDigitsAndSeparatorsOnly)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},
+        {" \t", true},
+        {"1,5", true},
+        {"1.5", true},
+        {",", true},
+        {"1 000", true},
+        {"1'000", true},
+        {"1\xC2\xA0"
+         "000",
+         true},  // no-break space
+        {"1\xE2\x80\xAF"
+         "000",
+         true},  // narrow no-break space
+        {"1\xD9\xAB"
+         "5",
+         true},  // Arabic decimal separator
+        {"1\xD9\xAC"
+         "000",
+         true},  // Arabic thousands separator
+        {"-5", false},
+        {"+5", false},
+        {"1e2", false},
+        {"0x1F", false},
+        {"12abc", false},
+        {"\xD9\xA1\xD9\xA2", false},  // Arabic-Indic digits
+        {"\xEF\xBC\x91", false},      // a full-width digit
+        {"1\xD9", false},             // a separator cut short
+        {std::string("1\0"
+                     "5",
+                     3),
+         false},
+        {"1\n5", false},
+    };
+    for (const auto& [text, pending] : cases) {
+        EXPECT_EQ(fw::colour::isPendingFieldText(text), pending) << '"' << text << '"';
     }
 }
 

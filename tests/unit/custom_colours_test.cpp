@@ -1,5 +1,7 @@
 // The custom colour table, and how dialogs share it.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,66 @@ TEST(CustomColours, NextSlotWrapsAfterTheLast)
     dialog.selectBasic(0);
     EXPECT_EQ(dialog.addToCustom(), 3);
     EXPECT_EQ(table.nextSlot, 4);
+}
+
+// Successive Adds fill successive slots, wrapping after the last; a slot the user picks is the
+// one the next Add fills, and the Adds after it go on from there.
+struct AddCase
+{
+    const char* name;
+    // 'c' picks custom slot n, 'b' basic swatch n, 'a' sets a new colour and adds it.
+    std::vector<std::pair<char, int>> steps;
+    std::vector<int> slots;  // filled by the Adds, in turn
+    friend void PrintTo(const AddCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SuccessiveAdds : public testing::TestWithParam<AddCase>
+{};
+
+TEST_P(SuccessiveAdds, FillTheSlotsInTurn)
+{
+    const AddCase& c = GetParam();
+    CustomColours table;
+    DialogState dialog(Black, 0, table);
+    std::vector<int> slots;
+    COLORREF colour = RGB(0x11, 0x22, 0x33);
+    for (const auto& [step, n] : c.steps) {
+        if (step == 'c') {
+            dialog.selectCustom(n);
+        } else if (step == 'b') {
+            dialog.selectBasic(n);
+        } else {
+            dialog.setRgb(++colour);
+            slots.push_back(dialog.addToCustom());
+            EXPECT_EQ(table.colours.at(static_cast<std::size_t>(slots.back())), colour);
+            EXPECT_EQ(dialog.selection(), (Selection{Selection::Custom, slots.back()}));
+        }
+    }
+    EXPECT_EQ(slots, c.slots);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, SuccessiveAdds,
+    testing::Values(AddCase{"TwoAddsInOneOpening", {{'a', 0}, {'a', 0}}, {0, 1}},
+                    AddCase{"PickedSlotThenOnFromThere", {{'c', 5}, {'a', 0}, {'a', 0}}, {5, 6}},
+                    AddCase{"PickedLastSlotThenTheFirst", {{'c', 15}, {'a', 0}, {'a', 0}}, {15, 0}},
+                    AddCase{"WrittenSlotPickedAgainIsRewritten",
+                            {{'a', 0}, {'c', 0}, {'a', 0}, {'a', 0}},
+                            {0, 0, 1}},
+                    AddCase{"BasicPickForgetsThePickedSlot", {{'c', 5}, {'b', 3}, {'a', 0}}, {0}},
+                    AddCase{"SeventeenAddsWrapOnce",
+                            std::vector<std::pair<char, int>>(17, {'a', 0}),
+                            {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0}}),
+    [](const testing::TestParamInfo<AddCase>& p) { return p.param.name; });
+
+TEST(CustomColours, OpeningOnACustomColourWritesItsSlotFirst)
+{
+    CustomColours table;
+    table.colours[4] = RGB(1, 2, 3);
+    DialogState dialog(RGB(1, 2, 3), CC_RGBINIT, table);
+    dialog.setRgb(Blue);
+    EXPECT_EQ(dialog.addToCustom(), 4);
+    EXPECT_EQ(dialog.addToCustom(), 5);
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ TEST(DialogState, CustomSelectionMarksTheSlotToWrite)
     EXPECT_EQ(dialog.selection(), (Selection{Selection::Custom, 7}));
     EXPECT_EQ(dialog.addToCustom(), 7);
     EXPECT_EQ(table.colours[7], Blue);
-    EXPECT_EQ(table.nextSlot, 0);
+    EXPECT_EQ(table.nextSlot, 8) << "the next Add goes on after the slot written";
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "colour_edit.h"
+#include "expand_button.h"
 #include "fw/colour_dialog.h"
 #include "fw/colour_model.h"
 #include "fw/wnd.h"
@@ -479,8 +481,6 @@ TEST_F(ColourDialogTest, JunkIsRefusedAndOkGivesThePreviewsColour)
         // The x is refused and the digits around it stay.
         {"hex where a number goes", "hueEdit", 'h', typed("0x10"), "10",
          fw::colour::fromHsl({10, fw::colour::toHsl(initial).sat, fw::colour::toHsl(initial).lum})},
-        {"a short hex code", "colourText", 'x', typed("#12345"), "#0A141E", initial},
-        {"not a colour", "colourText", 'x', typed("notacolour"), "#0A141E", initial},
     };
     for (const Junk& junk : cases) {
         SCOPED_TRACE(junk.name);
@@ -498,6 +498,44 @@ TEST_F(ColourDialogTest, JunkIsRefusedAndOkGivesThePreviewsColour)
                             }),
                   IDOK);
         EXPECT_EQ(dialog.GetColor(), junk.colour);
+    }
+}
+
+// A text that is no colour stays, marked and said to be refused, and OK waits for it to be put
+// right; Esc still cancels.
+TEST_F(ColourDialogTest, TextThatIsNoColourKeepsTheDialogUp)
+{
+    const COLORREF initial = RGB(10, 20, 30);
+    for (const char* junk : {"#12345", "tael"}) {
+        SCOPED_TRACE(junk);
+        CColorDialog dialog(initial, CC_RGBINIT | CC_FULLOPEN);
+        EXPECT_EQ(
+            runDialog(dialog,
+                      [&](QDialog& d) {
+                          alt('x');
+                          type(QString::fromUtf8(junk));
+                          press(Qt::Key_Return);
+                          ASSERT_TRUE(d.isVisible());
+                          auto& text = dynamic_cast<fw::ColourEdit&>(part(d, "colourText"));
+                          EXPECT_EQ(text.text().toStdString(), junk);
+                          EXPECT_TRUE(text.refused());
+                          EXPECT_TRUE(text.accessibleDescription().startsWith("Not a colour"));
+                          EXPECT_EQ(previewColour(d), initial);
+                          click(&part(d, "okButton"));
+                          ASSERT_TRUE(d.isVisible());
+                          EXPECT_EQ(focused(), &text);
+                          EXPECT_EQ(text.selectedText(), text.text());
+                          // Put right, it is taken and the mark goes.
+                          type(QStringLiteral("teal"));
+                          press(Qt::Key_Backtab);
+                          EXPECT_FALSE(text.refused());
+                          EXPECT_EQ(previewColour(d), RGB(0, 128, 128));
+                          alt('x');
+                          type(QString::fromUtf8(junk));
+                          press(Qt::Key_Return);
+                          press(Qt::Key_Escape);
+                      }),
+            IDCANCEL);
     }
 }
 
@@ -555,27 +593,33 @@ TEST_F(ColourDialogTest, FlagsDecideWhetherTheEditorIsOpenOrCanBeOpened)
         bool defineEnabled;
         bool openAfterDefine;
     };
-    for (const Case& c : {Case{0, false, true, true}, Case{CC_FULLOPEN, true, false, true},
+    // The define button stays: pressed again, it takes the user into the open editor.
+    for (const Case& c : {Case{0, false, true, true}, Case{CC_FULLOPEN, true, true, true},
                           Case{CC_PREVENTFULLOPEN, false, false, false},
                           Case{CC_FULLOPEN | CC_PREVENTFULLOPEN, false, false, false},
                           Case{CC_ANYCOLOR, false, true, true}}) {
         SCOPED_TRACE(c.flags);
         CColorDialog dialog(0, c.flags);
-        EXPECT_EQ(runDialog(dialog,
-                            [&](QDialog& d) {
-                                const int basicWidth = d.width();
-                                EXPECT_EQ(part(d, "editor").isVisible(), c.openAtStart);
-                                EXPECT_EQ(part(d, "defineButton").isEnabled(), c.defineEnabled);
-                                altClick('d');
-                                EXPECT_EQ(part(d, "editor").isVisible(), c.openAfterDefine);
-                                if (c.openAfterDefine && !c.openAtStart) {
-                                    EXPECT_EQ(focused(), &part(d, "hueSatField"));
-                                    EXPECT_GT(d.width(), basicWidth);
-                                    EXPECT_FALSE(part(d, "defineButton").isEnabled());
-                                }
-                                press(Qt::Key_Escape);
-                            }),
-                  IDCANCEL);
+        EXPECT_EQ(
+            runDialog(dialog,
+                      [&](QDialog& d) {
+                          const int basicWidth = d.width();
+                          EXPECT_EQ(part(d, "editor").isVisible(), c.openAtStart);
+                          EXPECT_EQ(part(d, "defineButton").isEnabled(), c.defineEnabled);
+                          altClick('d');
+                          EXPECT_EQ(part(d, "editor").isVisible(), c.openAfterDefine);
+                          EXPECT_EQ(
+                              dynamic_cast<fw::ExpandButton&>(part(d, "defineButton")).expanded(),
+                              c.openAfterDefine);
+                          if (c.openAfterDefine) {
+                              EXPECT_EQ(focused(), &part(d, "hueSatField"));
+                          }
+                          if (c.openAfterDefine && !c.openAtStart) {
+                              EXPECT_GT(d.width(), basicWidth);
+                          }
+                          press(Qt::Key_Escape);
+                      }),
+            IDCANCEL);
     }
 }
 
@@ -583,11 +627,11 @@ TEST_F(ColourDialogTest, TabRunsThroughTheGridsButtonsAndThenTheEditor)
 {
     const std::vector<std::string> closed{"customColours[0]", "defineButton", "okButton",
                                           "cancelButton", "basicColours[40]"};
-    // Open, the define button has done its work and is disabled.
+    // Open, the define button stays a Tab stop: it takes the user into the editor.
     const std::vector<std::string> expanded{
-        "customColours[0]", "okButton",   "cancelButton", "hueSatField",     "lumBar",
-        "hueEdit",          "satEdit",    "lumEdit",      "redEdit",         "greenEdit",
-        "blueEdit",         "colourText", "addButton",    "basicColours[40]"};
+        "customColours[0]", "defineButton", "okButton",   "cancelButton", "hueSatField",
+        "lumBar",           "hueEdit",      "satEdit",    "lumEdit",      "redEdit",
+        "greenEdit",        "blueEdit",     "colourText", "addButton",    "basicColours[40]"};
     for (const auto& opening : {std::pair{DWORD{0}, closed}, std::pair{CC_FULLOPEN, expanded}}) {
         const std::vector<std::string>& order = opening.second;
         CColorDialog dialog(0, opening.first);
@@ -754,8 +798,8 @@ TEST_F(ColourDialogTest, MnemonicsAreUniqueAndEachReachesItsControl)
         for (const QAbstractButton* button : d.findChildren<QAbstractButton*>()) {
             collect(button->text());
         }
-        EXPECT_EQ(letters,
-                  (std::multiset<char>{'a', 'b', 'c', 'd', 'g', 'h', 'l', 'r', 's', 'u', 'x'}));
+        EXPECT_EQ(letters, (std::multiset<char>{'a', 'b', 'c', 'd', 'g', 'h', 'l', 'p', 'r', 's',
+                                                'u', 'x'}));
 
         const std::vector<std::pair<char, std::string>> targets{
             {'b', "basicColours[40]"}, {'c', "customColours[0]"}, {'h', "hueEdit"},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -227,6 +228,47 @@ TEST(Layer, ButtonsSendTheirParentTheirCommandThroughItsTable)
     EXPECT_EQ(frame.log, "command1000 command1001 command1000 command1000 ");
     frame.DestroyWindow();
 }
+
+// However the click comes (an assistive tool presses buttons without the mouse or the keyboard),
+// a window its modal dialog blocks runs no command; a window the dialog does not block does.
+struct Blocking
+{
+    const char* name;
+    Qt::WindowModality modality;
+    bool overTheFrame;  // else over a window of its own
+    const char* log;
+    friend void PrintTo(const Blocking& b, std::ostream* os) { *os << b.name; }
+};
+
+class ModalBlocking : public testing::TestWithParam<Blocking>
+{};
+
+TEST_P(ModalBlocking, ButtonsOfABlockedWindowSendNoCommand)
+{
+    const Blocking& b = GetParam();
+    RecordingFrame frame;
+    frame.ShowWindow(SW_SHOWNORMAL);
+    QWidget elsewhere;
+    QDialog dialog(b.overTheFrame ? &widgetOf(frame) : &elsewhere);
+    dialog.setWindowModality(b.modality);
+    dialog.show();
+    dynamic_cast<QPushButton&>(widgetOf(frame.m_button)).click();
+    EXPECT_EQ(frame.log, b.log);
+
+    dialog.hide();
+    frame.log.clear();
+    dynamic_cast<QPushButton&>(widgetOf(frame.m_button)).click();
+    EXPECT_EQ(frame.log, "command1000 ");
+    frame.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modality, ModalBlocking,
+    testing::Values(Blocking{"WindowModalOverTheFrame", Qt::WindowModal, true, ""},
+                    Blocking{"WindowModalElsewhere", Qt::WindowModal, false, "command1000 "},
+                    Blocking{"ApplicationModalElsewhere", Qt::ApplicationModal, false, ""},
+                    Blocking{"Modeless", Qt::NonModal, true, "command1000 "}),
+    [](const testing::TestParamInfo<Blocking>& p) { return p.param.name; });
 
 TEST(Layer, DestroyWindowTellsTheWindowAndDetachesItsChildren)
 {

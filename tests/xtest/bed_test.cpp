@@ -7,10 +7,14 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "xt/atspi.h"
 #include "xt/close_routes.h"
 #include "xt/cover_window.h"
+#include "xt/desktop.h"
 #include "xt/display.h"
 #include "xt/session.h"
+#include "xt/sway_session.h"
+#include "xt/temp_dir.h"
 
 namespace {
 
@@ -99,6 +103,88 @@ TEST(Session, GivesProgramsAPrivateDesktopAndEmptyDirectories)
     EXPECT_FALSE(std::filesystem::exists(home));
 }
 
+TEST(Session, StartsTheAccessibilityBusOnlyWhenAsked)
+{
+    xt::Session session;
+    EXPECT_FALSE(session.accessible());
+    session.startAccessibility();
+    ASSERT_TRUE(session.accessible());
+    EXPECT_TRUE(session.accessibilityBus().starts_with("unix:")) << session.accessibilityBus();
+    const xt::atspi::Client client(session);
+    // Nothing but the registry is on the bus yet.
+    EXPECT_THROW(static_cast<void>(client.application(1, 300ms)), xt::Error);
+}
+
+TEST(SwaySession, GivesProgramsAPrivateWaylandDesktopOfItsOwn)
+{
+    std::filesystem::path home;
+    {
+        const xt::SwaySession first;
+        const xt::SwaySession second;
+        const xt::Environment& env = first.environment();
+        EXPECT_FALSE(env.contains("DISPLAY"));
+        EXPECT_EQ(env.at("XDG_SESSION_TYPE"), "wayland");
+        EXPECT_EQ(env.at("WAYLAND_DISPLAY"), first.waylandSocket().string());
+        EXPECT_TRUE(first.waylandSocket().is_absolute());
+        EXPECT_NE(first.waylandSocket(), second.waylandSocket());
+        EXPECT_TRUE(env.contains("DBUS_SESSION_BUS_ADDRESS"));
+        home = env.at("HOME");
+        EXPECT_TRUE(first.userFiles().empty());
+        struct stat st
+        {};
+        ASSERT_EQ(::stat(env.at("XDG_RUNTIME_DIR").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700U);
+        EXPECT_EQ(st.st_uid, ::geteuid());
+        // sway itself never runs as root.
+        ASSERT_EQ(::stat(first.waylandSocket().c_str(), &st), 0);
+        EXPECT_NE(st.st_uid, 0U);
+
+        xt::Process p = first.start("/bin/sh", {"-c", "pwd; touch \"$XDG_CACHE_HOME/x\""}, env);
+        ASSERT_EQ(p.waitExit(5s), xt::exited(0));
+        EXPECT_EQ(p.out(), home.string() + "\n");
+        ASSERT_EQ(first.userFiles().size(), 1U);
+    }
+    EXPECT_FALSE(std::filesystem::exists(home));
+}
+
+TEST(WaylandDesktop, ShowsOnlyItsBackgroundAndNoWindows)
+{
+    const auto desktop = xt::makeDesktop(xt::Lane::Wayland);
+    EXPECT_EQ(desktop->lane(), xt::Lane::Wayland);
+    EXPECT_EQ(desktop->x11(), nullptr);
+    EXPECT_THROW(static_cast<void>(desktop->x11Display()), xt::Error);
+    EXPECT_TRUE(desktop->clients().empty());
+    EXPECT_EQ(desktop->activeWindow(), std::nullopt);
+    const xt::Image screen = desktop->grab(desktop->screenRect());
+    EXPECT_EQ(screen.bounds(), desktop->screenRect());
+    // The pointer waits at the last pixel, where sway draws it and its shadow.
+    const xt::Rect corner{screen.width() - 16, screen.height() - 16, 16, 16};
+    EXPECT_EQ(screen.firstMismatch(screen.pixel(0, 0), corner), std::nullopt);
+    const xt::Image part = desktop->grab({10, 20, 30, 40});
+    EXPECT_EQ(part.width(), 30);
+    EXPECT_EQ(part.height(), 40);
+    // The keyboard knows every key the tests press, and input with no window is harmless.
+    desktop->pressKeys("ctrl+shift+Tab");
+    desktop->typeText("aB!\n\t");
+    desktop->click({5, 5});
+    EXPECT_THROW(desktop->pressKey("NoSuchKey"), xt::Error);
+}
+
+TEST(Image, ReadsBackTheBinaryPpmItWrites)
+{
+    const xt::Image image(2, 1, {0x123456, 0xFEDCBA});
+    const xt::TempDir dir("xt-ppm");
+    image.savePpm(dir.path() / "i.ppm");
+    std::ifstream in(dir.path() / "i.ppm", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const xt::Image back = xt::Image::fromPpm(bytes);
+    EXPECT_EQ(back.width(), 2);
+    EXPECT_EQ(back.pixel(0, 0), 0x123456U);
+    EXPECT_EQ(back.pixel(1, 0), 0xFEDCBAU);
+    EXPECT_THROW(static_cast<void>(xt::Image::fromPpm("P6\n2 1\n255\nabc")), xt::Error);
+    EXPECT_THROW(static_cast<void>(xt::Image::fromPpm("P3\n1 1\n255\n0 0 0")), xt::Error);
+}
+
 // A managed window of the bed's own, standing where the program's window would.
 class ManagedWindow : public testing::Test
 {
@@ -106,8 +192,9 @@ protected:
     static constexpr xt::Rgb red = 0xFF0000;
     static constexpr xt::Rect requested{100, 100, 300, 200};
 
-    xt::Session session;
-    xt::Display display{session.displayName()};
+    std::unique_ptr<xt::Desktop> desktop = xt::makeDesktop(xt::Lane::X11);
+    const xt::Session& session = *desktop->x11Session();
+    const xt::Display& display = *desktop->x11();
     xt::CoverWindow probe{display, requested, red, xt::CoverWindow::Kind::Managed, "probe"};
     xt::WindowId w = 0;
 
@@ -186,7 +273,7 @@ class ManagedWindowClose : public ManagedWindow, public testing::WithParamInterf
 
 TEST_P(ManagedWindowClose, AsksTheWindowToClose)
 {
-    GetParam().close(display, w);
+    GetParam().close(*desktop, w);
     EXPECT_TRUE(display.waitUntil([&] { return probe.closeRequested(); }));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "fw/translate.h"
 #include "fw/types.h"
 
 namespace fw::colour {
@@ -14,6 +15,11 @@ namespace fw::colour {
 // max, however many digits they have. Anything else (empty, signs, hex, other scripts' digits,
 // NUL) is refused. A negative max refuses everything.
 [[nodiscard]] std::optional<int> parseFieldValue(std::string_view text, int max) noexcept;
+// Text a field keeps while it is typed, though it takes no value from it: blanks, and ASCII
+// digits with the separators a number is written with in some language ("1,5", "1.5",
+// "1 000"). Refusing the separator key instead would leave "15" from "1,5"; the text
+// is refused when editing ends, and the value in force comes back. UTF-8.
+[[nodiscard]] bool isPendingFieldText(std::string_view text) noexcept;
 
 // "#RRGGBB", upper case, red first.
 [[nodiscard]] std::string formatColourText(COLORREF colour);
@@ -21,7 +27,8 @@ namespace fw::colour {
 // ignored. Longer than 64 bytes is refused outright.
 [[nodiscard]] std::optional<COLORREF> parseColourText(std::string_view text) noexcept;
 
-// For a screen reader: "red, #FF0000" or "#3A7F10 (red 58, green 127, blue 16)".
-[[nodiscard]] std::string describeColour(COLORREF colour);
+// For a screen reader: "red, #FF0000" or "#3A7F10 (red 58, green 127, blue 16)", in the
+// language `tr` gives.
+[[nodiscard]] std::string describeColour(COLORREF colour, const Translate& tr = untranslated);
 
 }  // namespace fw::colour

@@ -41,8 +41,9 @@ struct Selection
 // RGB recomputes the HSL from the colour.
 //
 // Selection: picking a swatch selects it. Changing the colour any other way keeps a basic
-// selection only while the colour still equals that swatch. A custom selection stays, because it
-// marks the slot addToCustom() writes into.
+// selection only while the colour still equals that swatch. A custom selection stays: a slot the
+// user picked is the one addToCustom() writes into next, and a slot just written shows where the
+// colour went.
 class DialogState
 {
 public:
@@ -76,8 +77,10 @@ public:
     [[nodiscard]] int fieldValue(Field field) const noexcept;
     bool setColourText(std::string_view text) noexcept;
 
-    // Writes the current colour into the selected custom slot, or else into the table's next
-    // slot (which then advances, wrapping after the last). Selects the slot; returns its index.
+    // Writes the current colour into the custom slot the user picked, if one was picked since the
+    // last Add, or else into the table's next slot. Either way the next slot is the one after it,
+    // wrapping after the last, so that successive Adds fill successive slots. Selects the slot
+    // written; returns its index.
     int addToCustom() noexcept;
     void expand() noexcept;
 
@@ -91,6 +94,7 @@ private:
     Hsl m_hsl;
     Selection m_selection;
     bool m_expanded = false;
+    bool m_slotPicked = false;  // the custom selection is the user's, not the last Add's
 };
 
 }  // namespace fw::colour

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fw/translate.h"
 #include "fw/types.h"
 
 namespace fw {
@@ -28,7 +29,8 @@ struct StartupOptions
 };
 
 [[nodiscard]] StartupOptions parseStartupOptions(std::span<const char* const> argv);
-[[nodiscard]] std::string usageText(std::string_view program);
+// The --help text, in the language `tr` gives.
+[[nodiscard]] std::string usageText(std::string_view program, const Translate& tr = untranslated);
 
 // Exit codes of the layer's entry point, beside the application's own: a command line or a
 // toolkit variable that makes no sense; a window system, screen or resources it cannot run on,

@@ -9,13 +9,17 @@
 
 namespace xt {
 
+AppDriver::AppDriver(const Desktop& desktop, WindowId mainWindow, int slowdown)
+    : m_desktop(desktop), m_main(mainWindow), m_slowdown(slowdown)
+{}
+
 AppDriver::AppDriver(const Display& display, WindowId mainWindow, int slowdown)
-    : m_display(display), m_main(mainWindow), m_slowdown(slowdown)
+    : m_over(desktopOver(display)), m_desktop(*m_over), m_main(mainWindow), m_slowdown(slowdown)
 {}
 
 void AppDriver::waitShown() const
 {
-    if (!m_display.waitUntil([&] { return m_display.mapped(m_main); }, timeout())) {
+    if (!m_desktop.waitUntil([&] { return m_desktop.mapped(m_main); }, timeout())) {
         throw Error("the main window was not mapped");
     }
     expectFill(main_window::white);
@@ -23,8 +27,8 @@ void AppDriver::waitShown() const
 
 void AppDriver::clickButton() const
 {
-    const Rect client = m_display.clientRect(m_main);
-    m_display.click(main_window::button.translated(client.x, client.y).centre());
+    const Rect client = m_desktop.clientRect(m_main);
+    m_desktop.click(main_window::button.translated(client.x, client.y).centre());
 }
 
 WindowId AppDriver::openDialog() const
@@ -33,11 +37,11 @@ WindowId AppDriver::openDialog() const
     return waitForDialog();
 }
 
-WindowId AppDriver::waitForDialog() const
+WindowId AppDriver::waitForDialog(const std::string& caption) const
 {
-    const WindowId dialog = m_display.findClient(main_window::dialogCaption, timeout());
-    if (!m_display.waitUntil(
-            [&] { return m_display.mapped(dialog) && m_display.activeWindow() == dialog; },
+    const WindowId dialog = m_desktop.findClient(caption, timeout());
+    if (!m_desktop.waitUntil(
+            [&] { return m_desktop.mapped(dialog) && m_desktop.activeWindow() == dialog; },
             timeout())) {
         throw Error("the colour dialog was listed but never shown with the focus");
     }
@@ -46,9 +50,9 @@ WindowId AppDriver::waitForDialog() const
 
 void AppDriver::expand(WindowId dialog) const
 {
-    const int width = m_display.clientRect(dialog).width;
-    m_display.pressKeys("alt+d");
-    if (!m_display.waitUntil([&] { return m_display.clientRect(dialog).width > width; },
+    const int width = m_desktop.clientRect(dialog).width;
+    m_desktop.pressKeys("alt+d");
+    if (!m_desktop.waitUntil([&] { return m_desktop.clientRect(dialog).width > width; },
                              timeout())) {
         throw Error("the colour dialog did not open its editor on Alt+D");
     }
@@ -56,10 +60,10 @@ void AppDriver::expand(WindowId dialog) const
 
 void AppDriver::typeColour(Rgb colour) const
 {
-    m_display.pressKeys("alt+x");
+    m_desktop.pressKeys("alt+x");
     // Alt+X selects the text only when the field did not have the focus already.
-    m_display.pressKeys("ctrl+a");
-    m_display.typeText(toHex(colour).replace(0, 2, "#"));
+    m_desktop.pressKeys("ctrl+a");
+    m_desktop.typeText(toHex(colour).replace(0, 2, "#"));
 }
 
 namespace {
@@ -81,11 +85,11 @@ void AppDriver::addToCustom(WindowId dialog, Rgb colour) const
 {
     // A swatch is some 15 pixels square; nothing else of that colour appears meanwhile.
     constexpr long swatchPixels = 100;
-    const long before = pixelsOf(m_display.grab(m_display.clientRect(dialog)), colour);
-    m_display.pressKeys("alt+a");
-    if (!m_display.waitUntil(
+    const long before = pixelsOf(m_desktop.grab(m_desktop.clientRect(dialog)), colour);
+    m_desktop.pressKeys("alt+a");
+    if (!m_desktop.waitUntil(
             [&] {
-                return pixelsOf(m_display.grab(m_display.clientRect(dialog)), colour) >=
+                return pixelsOf(m_desktop.grab(m_desktop.clientRect(dialog)), colour) >=
                        before + swatchPixels;
             },
             timeout())) {
@@ -113,12 +117,12 @@ void AppDriver::cancel(Rgb colour, Rgb shown) const
 
 void AppDriver::answer(WindowId dialog, const char* key) const
 {
-    m_display.pressKey(key);
+    m_desktop.pressKey(key);
     const auto listed = [&] {
-        const std::vector<WindowId> clients = m_display.clients();
+        const std::vector<WindowId> clients = m_desktop.clients();
         return std::find(clients.begin(), clients.end(), dialog) != clients.end();
     };
-    if (!m_display.waitUntil([&] { return !listed(); }, timeout())) {
+    if (!m_desktop.waitUntil([&] { return !listed(); }, timeout())) {
         throw Error(std::string("the colour dialog stayed open after ") + key);
     }
 }
@@ -127,10 +131,10 @@ void AppDriver::expectFill(Rgb colour) const
 {
     std::optional<Mismatch> last;
     Rect client;
-    const bool filled = m_display.waitUntil(
+    const bool filled = m_desktop.waitUntil(
         [&] {
-            client = m_display.clientRect(m_main);
-            const Image image = m_display.grab(client);
+            client = m_desktop.clientRect(m_main);
+            const Image image = m_desktop.grab(client);
             last = image.firstMismatch(colour, main_window::button);
             return !last;
         },
@@ -145,7 +149,7 @@ void AppDriver::expectFill(Rgb colour) const
 
 void AppDriver::close() const
 {
-    m_display.requestClose(m_main);
+    m_desktop.requestClose(m_main);
 }
 
 }  // namespace xt

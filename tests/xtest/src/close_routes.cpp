@@ -1,22 +1,29 @@
 #include "xt/close_routes.h"
 
+#include "xt/display.h"
+
 namespace xt {
 
 const std::array<CloseRoute, 4>& closeRoutes()
 {
     static const std::array<CloseRoute, 4> routes{
-        CloseRoute{"CloseButton", [](const Display& d, WindowId w) { d.click(d.closeButton(w)); }},
-        CloseRoute{"AltF4",
-                   [](const Display& d, WindowId w) {
+        CloseRoute{"CloseButton", x11Only,
+                   [](const Desktop& d, WindowId w) {
+                       const Display& x = d.x11Display();
+                       x.click(x.closeButton(w));
+                   }},
+        CloseRoute{"AltF4", allLanes,
+                   [](const Desktop& d, WindowId w) {
                        d.activate(w);
                        d.pressKeys("alt+F4");
                    }},
-        CloseRoute{"WindowMenu",
-                   [](const Display& d, WindowId w) {
-                       d.openWindowMenu(w);
+        CloseRoute{"WindowMenu", x11Only,
+                   [](const Desktop& d, WindowId w) {
+                       d.x11Display().openWindowMenu(w);
                        d.pressKey("c");
                    }},
-        CloseRoute{"CloseRequest", [](const Display& d, WindowId w) { d.requestClose(w); }},
+        CloseRoute{"CloseRequest", allLanes,
+                   [](const Desktop& d, WindowId w) { d.requestClose(w); }},
     };
     return routes;
 }

@@ -14,6 +14,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "chord.h"
+
 namespace xt {
 
 namespace {
@@ -125,26 +127,10 @@ unsigned channel(unsigned long pixel, unsigned long mask)
 
 unsigned long keysymFor(std::string_view name)
 {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> aliases{{
-        {"ctrl", "Control_L"},
-        {"control", "Control_L"},
-        {"alt", "Alt_L"},
-        {"shift", "Shift_L"},
-        {"super", "Super_L"},
-        {"win", "Super_L"},
-        {"meta", "Meta_L"},
-    }};
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const auto& [alias, keysymName] : aliases) {
-        if (lower == alias) {
-            name = keysymName;
-        }
-    }
-    const KeySym keysym = XStringToKeysym(std::string(name).c_str());
+    const std::string resolved = detail::keysymName(name);
+    const KeySym keysym = XStringToKeysym(resolved.c_str());
     if (keysym == NoSymbol) {
-        throw Error("no keysym named \"" + std::string(name) + "\"");
+        throw Error("no keysym named \"" + resolved + "\"");
     }
     return keysym;
 }
@@ -536,6 +522,28 @@ Image Display::grab(const Rect& area) const
     return {area.width, area.height, std::move(pixels)};
 }
 
+bool Display::canGrabInput() const
+{
+    const bool pointer = grabPointer();
+    const bool keyboard = XGrabKeyboard(m_dpy, root(), False, GrabModeAsync, GrabModeAsync,
+                                        CurrentTime) == GrabSuccess;
+    XUngrabKeyboard(m_dpy, CurrentTime);
+    releasePointer();
+    return pointer && keyboard;
+}
+
+bool Display::grabPointer() const
+{
+    return XGrabPointer(m_dpy, root(), False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None,
+                        None, CurrentTime) == GrabSuccess;
+}
+
+void Display::releasePointer() const
+{
+    XUngrabPointer(m_dpy, CurrentTime);
+    sync();
+}
+
 void Display::moveMouse(int x, int y) const
 {
     XTestFakeMotionEvent(m_dpy, -1, x, y, CurrentTime);
@@ -596,11 +604,8 @@ void Display::pressKey(std::string_view keysym) const
 void Display::pressKeys(std::string_view chord) const
 {
     std::vector<unsigned long> keysyms;
-    size_t start = 0;
-    while (start <= chord.size()) {
-        const size_t end = std::min(chord.find('+', start), chord.size());
-        keysyms.push_back(keysymFor(chord.substr(start, end - start)));
-        start = end + 1;
+    for (const std::string& name : detail::chordKeys(chord)) {
+        keysyms.push_back(keysymFor(name));
     }
     std::vector<KeyCode> held;
     for (size_t i = 0; i + 1 < keysyms.size(); ++i) {

@@ -1,6 +1,8 @@
 #include "xt/image.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -111,6 +113,49 @@ void Image::savePpm(const std::filesystem::path& file) const
     if (!out.flush()) {
         throw Error("cannot write " + file.string());
     }
+}
+
+Image Image::fromPpm(std::string_view bytes)
+{
+    // "P6", width, height and the largest value, each after white space, then one more white
+    // space character and the pixels.
+    std::size_t at = 0;
+    const auto field = [&]() -> std::string_view {
+        while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at])) != 0) {
+            ++at;
+        }
+        const std::size_t start = at;
+        while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at])) == 0) {
+            ++at;
+        }
+        return bytes.substr(start, at - start);
+    };
+    const auto number = [&] {
+        const std::string_view f = field();
+        int n = -1;
+        const auto [end, ec] = std::from_chars(f.data(), f.data() + f.size(), n);
+        return ec == std::errc() && end == f.data() + f.size() ? n : -1;
+    };
+    if (field() != "P6") {
+        throw Error("not a binary PPM image");
+    }
+    const int width = number();
+    const int height = number();
+    const int maxValue = number();
+    ++at;
+    if (width < 0 || height < 0 || maxValue != 255 ||
+        bytes.size() - std::min(at, bytes.size()) !=
+            static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
+        throw Error("a PPM image that is not 8-bit RGB of the size it states");
+    }
+    std::vector<Rgb> pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (std::size_t i = at; i + 2 < bytes.size(); i += 3) {
+        pixels.push_back(static_cast<Rgb>(static_cast<unsigned char>(bytes[i])) << 16U |
+                         static_cast<Rgb>(static_cast<unsigned char>(bytes[i + 1])) << 8U |
+                         static_cast<unsigned char>(bytes[i + 2]));
+    }
+    return {width, height, std::move(pixels)};
 }
 
 }  // namespace xt

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <dbus/dbus.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "desktop_env.h"
 #include "xt/cover_window.h"
 #include "xt/display.h"
 
@@ -18,7 +20,7 @@ namespace xt {
 
 namespace {
 
-constexpr Duration startTimeout{15000};
+using detail::startTimeout;
 
 // Openbox as a desktop would have it, written down in full so that no configuration of the
 // user's is read. A new window gets the focus; Alt+F4 closes the focused window; Alt+Space and
@@ -104,68 +106,35 @@ constexpr const char* rcXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 </openbox_config>
 )";
 
-bool namesAnotherDesktop(const std::string& name)
+// org.a11y.Bus's GetAddress, without starting the bus if nobody owns the name yet: the session's
+// own launcher is on its way. Empty until it answers.
+std::string accessibilityBusAddress(const std::string& sessionBus)
 {
-    static const std::vector<std::string> exact{
-        "DISPLAY",
-        "WAYLAND_DISPLAY",
-        "WAYLAND_SOCKET",
-        "XAUTHORITY",
-        "SESSION_MANAGER",
-        "DESKTOP_SESSION",
-        "XDG_SESSION_TYPE",
-        "XDG_SESSION_ID",
-        "XDG_SESSION_CLASS",
-        "XDG_SESSION_DESKTOP",
-        "XDG_CURRENT_DESKTOP",
-        "XDG_SEAT",
-        "XDG_VTNR",
-        "AT_SPI_BUS_ADDRESS",
-        "DBUS_SESSION_BUS_ADDRESS",
-        "HOME",
-        "XDG_CONFIG_HOME",
-        "XDG_CACHE_HOME",
-        "XDG_DATA_HOME",
-        "XDG_STATE_HOME",
-        "XDG_RUNTIME_DIR",
-    };
-    // The toolkit's variables change style, scale and platform, so none of the caller's count.
-    return std::find(exact.begin(), exact.end(), name) != exact.end() || name.starts_with("QT_");
-}
-
-// HOME and the XDG base directories under `base`, created empty.
-Environment privateDirs(const fs::path& base, std::vector<fs::path>* created)
-{
-    const std::vector<std::pair<const char*, const char*>> layout{
-        {"HOME", "home"},          {"XDG_CONFIG_HOME", "config"}, {"XDG_CACHE_HOME", "cache"},
-        {"XDG_DATA_HOME", "data"}, {"XDG_STATE_HOME", "state"},   {"XDG_RUNTIME_DIR", "runtime"},
-    };
-    Environment env;
-    for (const auto& [variable, dir] : layout) {
-        const fs::path path = base / dir;
-        fs::create_directories(path);
-        // The toolkit complains on stderr about a runtime directory others could read.
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::replace);
-        env[variable] = path.string();
-        if (created) {
-            created->push_back(path);
+    DBusError error;
+    dbus_error_init(&error);
+    DBusConnection* bus = dbus_connection_open_private(sessionBus.c_str(), &error);
+    std::string address;
+    if (bus != nullptr && dbus_bus_register(bus, &error)) {
+        DBusMessage* call = dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus",
+                                                         "org.a11y.Bus", "GetAddress");
+        dbus_message_set_auto_start(call, FALSE);
+        DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus, call, 2000, &error);
+        const char* text = nullptr;
+        if (reply != nullptr &&
+            dbus_message_get_args(reply, &error, DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID)) {
+            address = text;
         }
+        if (reply != nullptr) {
+            dbus_message_unref(reply);
+        }
+        dbus_message_unref(call);
     }
-    return env;
-}
-
-std::string firstLine(Process& p, const char* what)
-{
-    if (!waitUntil([&] { return p.out().find('\n') != std::string::npos || !p.running(); },
-                   startTimeout)) {
-        throw Error(std::string(what) + " did not start within " +
-                    std::to_string(startTimeout.count()) + " ms: " + p.err());
+    if (bus != nullptr) {
+        dbus_connection_close(bus);
+        dbus_connection_unref(bus);
     }
-    const std::string& out = p.out();
-    if (out.find('\n') == std::string::npos) {
-        throw Error(std::string(what) + " failed to start: " + p.err());
-    }
-    return out.substr(0, out.find('\n'));
+    dbus_error_free(&error);
+    return address;
 }
 
 }  // namespace
@@ -178,16 +147,11 @@ Session::Session(int depth) : Session(SessionScreen{.depth = depth, .resources =
 
 Session::Session(SessionScreen screen) : m_screen(std::move(screen))
 {
-    Environment base;
-    for (auto& [name, value] : currentEnvironment()) {
-        if (!namesAnotherDesktop(name)) {
-            base.emplace(name, value);
-        }
-    }
+    const Environment base = detail::desktopFreeEnvironment();
     m_serverEnv = base;
-    m_serverEnv.merge(privateDirs(m_root.path() / "server", nullptr));
+    m_serverEnv.merge(detail::privateDirs(m_root.path() / "server", nullptr));
     m_env = base;
-    m_env.merge(privateDirs(m_root.path() / "user", &m_userDirs));
+    m_env.merge(detail::privateDirs(m_root.path() / "user", &m_userDirs));
 
     startServer();
     startBus();
@@ -215,7 +179,7 @@ void Session::startServer()
                                      std::to_string(m_screen.depth),
                                  "-nolisten", "tcp", "-noreset", "-dpi", "96"},
         m_serverEnv, m_root.path());
-    m_display = ":" + firstLine(server, "Xvfb");
+    m_display = ":" + detail::firstLine(server, "Xvfb");
     m_serverEnv["DISPLAY"] = m_display;
     m_env["DISPLAY"] = m_display;
     if (!m_screen.resources.empty()) {
@@ -231,13 +195,8 @@ void Session::startServer()
 
 void Session::startBus()
 {
-    const fs::path socket = m_root.path() / "server" / "runtime" / "bus";
-    Process& bus = m_daemons.emplace_back(
-        "dbus-daemon",
-        std::vector<std::string>{"--session", "--nofork", "--nopidfile", "--print-address=1",
-                                 "--address=unix:path=" + socket.string()},
-        m_serverEnv, m_root.path());
-    const std::string address = firstLine(bus, "dbus-daemon");
+    const std::string address = detail::startSessionBus(
+        m_daemons, m_serverEnv, m_root.path() / "server" / "runtime" / "bus", m_root.path());
     m_serverEnv["DBUS_SESSION_BUS_ADDRESS"] = address;
     m_env["DBUS_SESSION_BUS_ADDRESS"] = address;
 }
@@ -290,16 +249,34 @@ void Session::startWindowManager()
     }
 }
 
+void Session::startAccessibility()
+{
+    if (accessible()) {
+        return;
+    }
+    // --a11y=1 is what a screen reader sets at start: the bus tells toolkits accessibility is on.
+    // The bus it starts, and the registry that bus starts, belong to the launcher's group.
+    Process& launcher = m_daemons.emplace_back(
+        "/usr/libexec/at-spi-bus-launcher",
+        std::vector<std::string>{"--launch-immediately", "--a11y=1"}, m_serverEnv, m_root.path());
+    const std::string& sessionBus = m_serverEnv.at("DBUS_SESSION_BUS_ADDRESS");
+    std::string address;
+    if (!waitUntil(
+            [&] {
+                return !(address = accessibilityBusAddress(sessionBus)).empty() ||
+                       !launcher.running();
+            },
+            startTimeout) ||
+        address.empty()) {
+        throw Error("the accessibility bus did not come up within " +
+                    std::to_string(startTimeout.count()) + " ms: " + launcher.err());
+    }
+    m_accessibilityBus = address;
+}
+
 std::vector<fs::path> Session::userFiles() const
 {
-    std::vector<fs::path> files;
-    for (const fs::path& dir : m_userDirs) {
-        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
+    return detail::filesUnder(m_userDirs);
 }
 
 Process Session::start(const std::string& program, const std::vector<std::string>& args) const

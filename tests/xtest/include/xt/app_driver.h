@@ -1,9 +1,13 @@
 // Drives the program's main window and its colour dialog as a user would, through the bed's
-// display alone: window lookup, clicks, keys and pixels.
+// desktop alone: window lookup, clicks, keys and pixels.
 #pragma once
 
-#include "xt/display.h"
+#include <memory>
+#include <string>
+
+#include "xt/desktop.h"
 #include "xt/image.h"
+#include "xt/main_window.h"
 #include "xt/wait.h"
 
 namespace xt {
@@ -13,6 +17,8 @@ namespace xt {
 class AppDriver
 {
 public:
+    AppDriver(const Desktop& desktop, WindowId mainWindow, int slowdown = 1);
+    // On the X11 lane, through a display of the caller's.
     AppDriver(const Display& display, WindowId mainWindow, int slowdown = 1);
 
     [[nodiscard]] Duration timeout() const { return defaultTimeout * m_slowdown; }
@@ -22,8 +28,10 @@ public:
     // Clicks the button, the way the tests open the dialog unless they test another way.
     void clickButton() const;
     // Waits until the dialog is listed and shown with the focus, however it was opened; returns
-    // it. Keys sent before the window manager has focused it would go to the main window.
-    [[nodiscard]] WindowId waitForDialog() const;
+    // it. Keys sent before the window manager has focused it would go to the main window. Its
+    // caption is the English one unless the program runs in another language.
+    [[nodiscard]] WindowId waitForDialog(
+        const std::string& caption = main_window::dialogCaption) const;
     // Clicks the button and waits for the dialog.
     [[nodiscard]] WindowId openDialog() const;
     // Alt+D: opens the dialog's editor, and waits until the dialog has grown to show it. The
@@ -49,7 +57,8 @@ public:
     void close() const;
 
 private:
-    const Display& m_display;
+    std::unique_ptr<Desktop> m_over;  // when made over a display
+    const Desktop& m_desktop;
     WindowId m_main;
     int m_slowdown;
 };

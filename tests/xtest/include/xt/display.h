@@ -102,6 +102,14 @@ public:
     // `area` in root coordinates, inside the screen; the image's (0,0) is its top-left.
     [[nodiscard]] Image grab(const Rect& area) const;
 
+    // Whether this client could grab the pointer and the keyboard now, as any program may when
+    // no other holds them; a grab it gets is released at once.
+    [[nodiscard]] bool canGrabInput() const;
+    // Holds the pointer for this client, as a program in the middle of a drag does, until
+    // releasePointer(); false if another client holds it already.
+    [[nodiscard]] bool grabPointer() const;
+    void releasePointer() const;
+
     // ---- Input, through XTest. Each call returns once the server has processed the events.
     void moveMouse(int x, int y) const;
     void moveMouse(Point p) const { moveMouse(p.x, p.y); }

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "xt/geometry.h"
@@ -60,6 +61,8 @@ public:
 
     // Binary PPM (P6): readable by every image viewer and needing no library to write.
     void savePpm(const std::filesystem::path& file) const;
+    // The same format back, as grim writes it; throws Error on anything else.
+    [[nodiscard]] static Image fromPpm(std::string_view bytes);
 
     friend bool operator==(const Image&, const Image&) = default;
 

@@ -66,6 +66,14 @@ public:
         return m_windowManagerIcon;
     }
 
+    // Starts the accessibility bus (at-spi2-core's launcher, with accessibility switched on as a
+    // screen reader switches it on) for the programs started after it. Returns once the bus
+    // answers; throws Error if it does not come up.
+    void startAccessibility();
+    [[nodiscard]] bool accessible() const { return !m_accessibilityBus.empty(); }
+    // The accessibility bus's address, for a client such as xt::atspi::Client.
+    [[nodiscard]] const std::string& accessibilityBus() const { return m_accessibilityBus; }
+
     // Runs `program` in the session's environment (or in `env`, usually an edited copy of
     // environment()), with the private HOME as working directory.
     [[nodiscard]] Process start(const std::string& program,
@@ -85,6 +93,7 @@ private:
     Environment m_env;
     std::vector<std::filesystem::path> m_userDirs;
     std::string m_display;
+    std::string m_accessibilityBus;
     std::vector<unsigned long> m_windowManagerIcon;
     std::vector<Process> m_daemons;
 };

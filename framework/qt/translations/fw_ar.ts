@@ -1,0 +1,315 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>ColourDialog</name>
+    <message>
+        <source>&amp;Hue:</source>
+        <translation>الصبغة (&amp;H):</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>الصبغة</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>التشبع (&amp;S):</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>التشبع</translation>
+    </message>
+    <message>
+        <source>&amp;Lum:</source>
+        <translation>الإضاءة (&amp;L):</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>الإضاءة</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>أحمر (&amp;R):</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>أخضر (&amp;G):</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>أزرق (&amp;U):</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>custom colour %1, %2</source>
+        <translation>اللون المخصص %1، %2</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Basic colours</source>
+        <translation>الألوان الأساسية</translation>
+    </message>
+    <message>
+        <source>Custom colours</source>
+        <translation>الألوان المخصصة</translation>
+    </message>
+    <message>
+        <source>&amp;Define Custom Colours &gt;&gt;</source>
+        <translation>تعريف ألوان مخصصة (&amp;D) &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Define Custom Colours</source>
+        <translation>تعريف ألوان مخصصة</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colours:</source>
+        <translation>الألوان الأساسية (&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colours:</source>
+        <translation>الألوان المخصصة (&amp;C):</translation>
+    </message>
+    <message>
+        <source>Hue and saturation field</source>
+        <translation>حقل الصبغة والتشبع</translation>
+    </message>
+    <message>
+        <source>Hue across, saturation up</source>
+        <translation>الصبغة أفقيًا، والتشبع رأسيًا</translation>
+    </message>
+    <message>
+        <source>Luminance bar</source>
+        <translation>شريط الإضاءة</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>معاينة</translation>
+    </message>
+    <message>
+        <source>The colour the dialog opened with, and the new one</source>
+        <translation>اللون الذي فُتح به مربع الحوار، واللون الجديد</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>الأصلي</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>الجديد</translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <translation>من 0 إلى %1</translation>
+    </message>
+    <message>
+        <source>Colour as hex or name</source>
+        <translation>اللون بالنظام الست عشري أو باسمه</translation>
+    </message>
+    <message>
+        <source>#RRGGBB, #RGB or a colour name such as teal</source>
+        <translation>#RRGGBB أو #RGB أو اسم لون مثل teal</translation>
+    </message>
+    <message>
+        <source>He&amp;x:</source>
+        <translation>ست عشري (&amp;X):</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colours</source>
+        <translation>إضافة إلى الألوان المخصصة (&amp;A)</translation>
+    </message>
+    <message>
+        <source>Add to Custom Colours</source>
+        <translation>إضافة إلى الألوان المخصصة</translation>
+    </message>
+    <message>
+        <source>original %1; new %2</source>
+        <translation>الأصلي %1؛ الجديد %2</translation>
+    </message>
+    <message>
+        <source>hue %1, saturation %2</source>
+        <translation>الصبغة %1، التشبع %2</translation>
+    </message>
+    <message>
+        <source>&amp;Pick from Screen</source>
+        <translation>التقاط من الشاشة (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pick from Screen</source>
+        <translation>التقاط من الشاشة</translation>
+    </message>
+    <message>
+        <source>Cancel &amp;Picking</source>
+        <translation>إلغاء الالتقاط (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Waiting for the pick; press to stop waiting</source>
+        <translation>في انتظار الالتقاط؛ اضغط لإيقاف الانتظار</translation>
+    </message>
+    <message>
+        <source>Pick a colour from anywhere on the screen (%1)</source>
+        <translation>التقاط لون من أي مكان على الشاشة (%1)</translation>
+    </message>
+    <message>
+        <source>Magnifier</source>
+        <translation>المكبّر</translation>
+    </message>
+    <message>
+        <source>Picking from the screen needs the desktop&apos;s session bus, and there is none</source>
+        <translation>يحتاج الالتقاط من الشاشة إلى ناقل جلسة سطح المكتب، ولا يوجد ناقل</translation>
+    </message>
+    <message>
+        <source>The desktop has no portal that picks colours</source>
+        <translation>لا توجد في سطح المكتب بوابة تلتقط الألوان</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal is too old to pick colours</source>
+        <translation>بوابة سطح المكتب أقدم من أن تلتقط الألوان</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1. %2</source>
+        <translation>ليس لونًا: %1. %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>الصف %1، العمود %2</translation>
+    </message>
+</context>
+<context>
+    <name>ColourName</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>%1 (red %2, green %3, blue %4)</source>
+        <translation>%1 (أحمر %2، أخضر %3، أزرق %4)</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>أسود</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>أبيض</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>أخضر فاتح</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>سماوي</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>أرجواني</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>رمادي</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>فضي</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>كستنائي</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>كحلي</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>زيتوني</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>أزرق مخضر</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>بنفسجي</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in right-to-left languages such as Arabic, &quot;LTR&quot; in the others.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>start with the window minimized</source>
+        <translation>البدء والنافذة مصغّرة</translation>
+    </message>
+    <message>
+        <source>start with the window maximized</source>
+        <translation>البدء والنافذة مكبّرة</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>عرض هذه المساعدة ثم الخروج</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>عرض الإصدار ثم الخروج</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...</source>
+        <translation>الاستخدام: %1 [خيار]...</translation>
+    </message>
+    <message>
+        <source>Pick a colour and paint the window with it.</source>
+        <translation>اختر لونًا ولوّن به النافذة.</translation>
+    </message>
+    <message>
+        <source>The toolkit&apos;s standard options are accepted too, among them -display DISPLAY,
+-platform NAME, -style STYLE and -reverse.</source>
+        <translation>تُقبل أيضًا الخيارات القياسية لمجموعة الأدوات، ومنها -display DISPLAY و
+-platform NAME و-style STYLE و-reverse.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,315 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>ColourDialog</name>
+    <message>
+        <source>&amp;Hue:</source>
+        <translation>&amp;Matiz:</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>&amp;Saturación:</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>&amp;Lum:</source>
+        <translation>&amp;Luminosidad:</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminosidad</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Rojo:</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Verde:</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>A&amp;zul:</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>custom colour %1, %2</source>
+        <translation>color personalizado %1, %2</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Basic colours</source>
+        <translation>Colores básicos</translation>
+    </message>
+    <message>
+        <source>Custom colours</source>
+        <translation>Colores personalizados</translation>
+    </message>
+    <message>
+        <source>&amp;Define Custom Colours &gt;&gt;</source>
+        <translation>&amp;Definir colores personalizados &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Define Custom Colours</source>
+        <translation>Definir colores personalizados</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colours:</source>
+        <translation>Colores &amp;básicos:</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colours:</source>
+        <translation>Colores &amp;personalizados:</translation>
+    </message>
+    <message>
+        <source>Hue and saturation field</source>
+        <translation>Campo de matiz y saturación</translation>
+    </message>
+    <message>
+        <source>Hue across, saturation up</source>
+        <translation>Matiz en horizontal, saturación en vertical</translation>
+    </message>
+    <message>
+        <source>Luminance bar</source>
+        <translation>Barra de luminosidad</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>The colour the dialog opened with, and the new one</source>
+        <translation>El color con el que se abrió el diálogo y el nuevo</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <translation>0 a %1</translation>
+    </message>
+    <message>
+        <source>Colour as hex or name</source>
+        <translation>Color en hexadecimal o por su nombre</translation>
+    </message>
+    <message>
+        <source>#RRGGBB, #RGB or a colour name such as teal</source>
+        <translation>#RRGGBB, #RGB o un nombre de color como teal</translation>
+    </message>
+    <message>
+        <source>He&amp;x:</source>
+        <translation>He&amp;x:</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colours</source>
+        <translation>&amp;Agregar a los colores personalizados</translation>
+    </message>
+    <message>
+        <source>Add to Custom Colours</source>
+        <translation>Agregar a los colores personalizados</translation>
+    </message>
+    <message>
+        <source>original %1; new %2</source>
+        <translation>original %1; nuevo %2</translation>
+    </message>
+    <message>
+        <source>hue %1, saturation %2</source>
+        <translation>matiz %1, saturación %2</translation>
+    </message>
+    <message>
+        <source>&amp;Pick from Screen</source>
+        <translation>&amp;Tomar de la pantalla</translation>
+    </message>
+    <message>
+        <source>Pick from Screen</source>
+        <translation>Tomar de la pantalla</translation>
+    </message>
+    <message>
+        <source>Cancel &amp;Picking</source>
+        <translation>Cancelar la &amp;toma</translation>
+    </message>
+    <message>
+        <source>Waiting for the pick; press to stop waiting</source>
+        <translation>Esperando la toma; pulse para dejar de esperar</translation>
+    </message>
+    <message>
+        <source>Pick a colour from anywhere on the screen (%1)</source>
+        <translation>Tomar un color de cualquier punto de la pantalla (%1)</translation>
+    </message>
+    <message>
+        <source>Magnifier</source>
+        <translation>Lupa</translation>
+    </message>
+    <message>
+        <source>Picking from the screen needs the desktop&apos;s session bus, and there is none</source>
+        <translation>Tomar de la pantalla requiere el bus de sesión del escritorio, y no hay ninguno</translation>
+    </message>
+    <message>
+        <source>The desktop has no portal that picks colours</source>
+        <translation>El escritorio no tiene ningún portal que tome colores</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal is too old to pick colours</source>
+        <translation>El portal del escritorio es demasiado antiguo para tomar colores</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1. %2</source>
+        <translation>No es un color: %1. %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+</context>
+<context>
+    <name>ColourName</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (red %2, green %3, blue %4)</source>
+        <translation>%1 (rojo %2, verde %3, azul %4)</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>verde brillante</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>plata</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>granate</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>azul marino</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>oliva</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>verde azulado</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>púrpura</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in right-to-left languages such as Arabic, &quot;LTR&quot; in the others.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>start with the window minimized</source>
+        <translation>iniciar con la ventana minimizada</translation>
+    </message>
+    <message>
+        <source>start with the window maximized</source>
+        <translation>iniciar con la ventana maximizada</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostrar esta ayuda y salir</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostrar la versión y salir</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...</source>
+        <translation>Uso: %1 [OPCIÓN]...</translation>
+    </message>
+    <message>
+        <source>Pick a colour and paint the window with it.</source>
+        <translation>Elige un color y pinta la ventana con él.</translation>
+    </message>
+    <message>
+        <source>The toolkit&apos;s standard options are accepted too, among them -display DISPLAY,
+-platform NAME, -style STYLE and -reverse.</source>
+        <translation>También se aceptan las opciones estándar del kit de herramientas, entre ellas -display DISPLAY,
+-platform NAME, -style STYLE y -reverse.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,315 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ColourDialog</name>
+    <message>
+        <source>&amp;Hue:</source>
+        <translation>&amp;Teinte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>&amp;Saturation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>&amp;Lum:</source>
+        <translation>&amp;Luminosité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Rouge&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Vert&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>Bl&amp;eu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>custom colour %1, %2</source>
+        <translation>couleur personnalisée %1, %2</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Basic colours</source>
+        <translation>Couleurs de base</translation>
+    </message>
+    <message>
+        <source>Custom colours</source>
+        <translation>Couleurs personnalisées</translation>
+    </message>
+    <message>
+        <source>&amp;Define Custom Colours &gt;&gt;</source>
+        <translation>&amp;Définir les couleurs personnalisées &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Define Custom Colours</source>
+        <translation>Définir les couleurs personnalisées</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colours:</source>
+        <translation>Couleurs de &amp;base&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colours:</source>
+        <translation>Couleurs &amp;personnalisées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hue and saturation field</source>
+        <translation>Champ de teinte et de saturation</translation>
+    </message>
+    <message>
+        <source>Hue across, saturation up</source>
+        <translation>Teinte à l’horizontale, saturation à la verticale</translation>
+    </message>
+    <message>
+        <source>Luminance bar</source>
+        <translation>Barre de luminosité</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>The colour the dialog opened with, and the new one</source>
+        <translation>La couleur à l’ouverture de la boîte de dialogue, et la nouvelle</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Initiale</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle</translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <translation>0 à %1</translation>
+    </message>
+    <message>
+        <source>Colour as hex or name</source>
+        <translation>Couleur en hexadécimal ou par son nom</translation>
+    </message>
+    <message>
+        <source>#RRGGBB, #RGB or a colour name such as teal</source>
+        <translation>#RRGGBB, #RGB ou un nom de couleur comme teal</translation>
+    </message>
+    <message>
+        <source>He&amp;x:</source>
+        <translation>He&amp;x&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colours</source>
+        <translation>&amp;Ajouter aux couleurs personnalisées</translation>
+    </message>
+    <message>
+        <source>Add to Custom Colours</source>
+        <translation>Ajouter aux couleurs personnalisées</translation>
+    </message>
+    <message>
+        <source>original %1; new %2</source>
+        <translation>initiale %1&#xa0;; nouvelle %2</translation>
+    </message>
+    <message>
+        <source>hue %1, saturation %2</source>
+        <translation>teinte %1, saturation %2</translation>
+    </message>
+    <message>
+        <source>&amp;Pick from Screen</source>
+        <translation>Prélever à l’écra&amp;n</translation>
+    </message>
+    <message>
+        <source>Pick from Screen</source>
+        <translation>Prélever à l’écran</translation>
+    </message>
+    <message>
+        <source>Cancel &amp;Picking</source>
+        <translation>A&amp;nnuler le prélèvement</translation>
+    </message>
+    <message>
+        <source>Waiting for the pick; press to stop waiting</source>
+        <translation>En attente du prélèvement&#xa0;; appuyez pour cesser d’attendre</translation>
+    </message>
+    <message>
+        <source>Pick a colour from anywhere on the screen (%1)</source>
+        <translation>Prélever une couleur n’importe où à l’écran (%1)</translation>
+    </message>
+    <message>
+        <source>Magnifier</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>Picking from the screen needs the desktop&apos;s session bus, and there is none</source>
+        <translation>Prélever à l’écran demande le bus de session du bureau, et il n’y en a aucun</translation>
+    </message>
+    <message>
+        <source>The desktop has no portal that picks colours</source>
+        <translation>Le bureau n’a aucun portail qui prélève les couleurs</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal is too old to pick colours</source>
+        <translation>Le portail du bureau est trop ancien pour prélever les couleurs</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1. %2</source>
+        <translation>Pas une couleur&#xa0;: %1. %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+</context>
+<context>
+    <name>ColourName</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (red %2, green %3, blue %4)</source>
+        <translation>%1 (rouge %2, vert %3, bleu %4)</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>vert vif</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>argent</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>marron</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>bleu marine</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>olive</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>sarcelle</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>pourpre</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in right-to-left languages such as Arabic, &quot;LTR&quot; in the others.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>start with the window minimized</source>
+        <translation>démarrer avec la fenêtre réduite</translation>
+    </message>
+    <message>
+        <source>start with the window maximized</source>
+        <translation>démarrer avec la fenêtre agrandie</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...</source>
+        <translation>Utilisation&#xa0;: %1 [OPTION]...</translation>
+    </message>
+    <message>
+        <source>Pick a colour and paint the window with it.</source>
+        <translation>Choisir une couleur et en peindre la fenêtre.</translation>
+    </message>
+    <message>
+        <source>The toolkit&apos;s standard options are accepted too, among them -display DISPLAY,
+-platform NAME, -style STYLE and -reverse.</source>
+        <translation>Les options standard de la boîte à outils sont acceptées aussi, dont -display DISPLAY,
+-platform NAME, -style STYLE et -reverse.</translation>
+    </message>
+</context>
+</TS>

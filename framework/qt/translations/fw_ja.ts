@@ -1,0 +1,315 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>ColourDialog</name>
+    <message>
+        <source>&amp;Hue:</source>
+        <translation>色合い(&amp;H):</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色合い</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>鮮やかさ(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>鮮やかさ</translation>
+    </message>
+    <message>
+        <source>&amp;Lum:</source>
+        <translation>明るさ(&amp;L):</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>赤(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>緑(&amp;G):</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>青(&amp;U):</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>custom colour %1, %2</source>
+        <translation>作成した色 %1、%2</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>色の設定</translation>
+    </message>
+    <message>
+        <source>Basic colours</source>
+        <translation>基本色</translation>
+    </message>
+    <message>
+        <source>Custom colours</source>
+        <translation>作成した色</translation>
+    </message>
+    <message>
+        <source>&amp;Define Custom Colours &gt;&gt;</source>
+        <translation>色の作成(&amp;D) &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Define Custom Colours</source>
+        <translation>色の作成</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colours:</source>
+        <translation>基本色(&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colours:</source>
+        <translation>作成した色(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Hue and saturation field</source>
+        <translation>色合いと鮮やかさのフィールド</translation>
+    </message>
+    <message>
+        <source>Hue across, saturation up</source>
+        <translation>横に色合い、縦に鮮やかさ</translation>
+    </message>
+    <message>
+        <source>Luminance bar</source>
+        <translation>明るさのバー</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>The colour the dialog opened with, and the new one</source>
+        <translation>ダイアログを開いたときの色と新しい色</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>元の色</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新しい色</translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <translation>0 から %1</translation>
+    </message>
+    <message>
+        <source>Colour as hex or name</source>
+        <translation>16 進数または名前で表した色</translation>
+    </message>
+    <message>
+        <source>#RRGGBB, #RGB or a colour name such as teal</source>
+        <translation>#RRGGBB、#RGB、または teal などの色の名前</translation>
+    </message>
+    <message>
+        <source>He&amp;x:</source>
+        <translation>16 進(&amp;X):</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colours</source>
+        <translation>作成した色に追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Add to Custom Colours</source>
+        <translation>作成した色に追加</translation>
+    </message>
+    <message>
+        <source>original %1; new %2</source>
+        <translation>元の色 %1、新しい色 %2</translation>
+    </message>
+    <message>
+        <source>hue %1, saturation %2</source>
+        <translation>色合い %1、鮮やかさ %2</translation>
+    </message>
+    <message>
+        <source>&amp;Pick from Screen</source>
+        <translation>画面から取得(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pick from Screen</source>
+        <translation>画面から取得</translation>
+    </message>
+    <message>
+        <source>Cancel &amp;Picking</source>
+        <translation>取得を中止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Waiting for the pick; press to stop waiting</source>
+        <translation>取得を待っています。押すと待機をやめます</translation>
+    </message>
+    <message>
+        <source>Pick a colour from anywhere on the screen (%1)</source>
+        <translation>画面上の任意の場所から色を取得します (%1)</translation>
+    </message>
+    <message>
+        <source>Magnifier</source>
+        <translation>拡大鏡</translation>
+    </message>
+    <message>
+        <source>Picking from the screen needs the desktop&apos;s session bus, and there is none</source>
+        <translation>画面からの取得にはデスクトップのセッションバスが必要ですが、見つかりません</translation>
+    </message>
+    <message>
+        <source>The desktop has no portal that picks colours</source>
+        <translation>デスクトップには色を取得するポータルがありません</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal is too old to pick colours</source>
+        <translation>デスクトップのポータルが古すぎるため、色を取得できません</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1. %2</source>
+        <translation>色ではありません: %1。%2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>%1 行 %2 列</translation>
+    </message>
+</context>
+<context>
+    <name>ColourName</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 (red %2, green %3, blue %4)</source>
+        <translation>%1 (赤 %2、緑 %3、青 %4)</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>明るい緑</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>シアン</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>マゼンタ</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>銀色</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>栗色</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>紺</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>オリーブ</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>青緑</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>紫</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in right-to-left languages such as Arabic, &quot;LTR&quot; in the others.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>start with the window minimized</source>
+        <translation>ウィンドウを最小化して起動する</translation>
+    </message>
+    <message>
+        <source>start with the window maximized</source>
+        <translation>ウィンドウを最大化して起動する</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>このヘルプを表示して終了する</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>バージョンを表示して終了する</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...</source>
+        <translation>使い方: %1 [オプション]...</translation>
+    </message>
+    <message>
+        <source>Pick a colour and paint the window with it.</source>
+        <translation>色を選んで、ウィンドウをその色で塗ります。</translation>
+    </message>
+    <message>
+        <source>The toolkit&apos;s standard options are accepted too, among them -display DISPLAY,
+-platform NAME, -style STYLE and -reverse.</source>
+        <translation>ツールキットの標準オプションも使えます。たとえば -display DISPLAY、
+-platform NAME、-style STYLE、-reverse などです。</translation>
+    </message>
+</context>
+</TS>

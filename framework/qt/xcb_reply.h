@@ -1,0 +1,19 @@
+// Ownership of what xcb hands out: replies it allocated with malloc.
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+
+namespace fw {
+
+struct FreeReply
+{
+    void operator()(void* reply) const noexcept
+    {
+        std::free(reply);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
+    }
+};
+template <class T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+}  // namespace fw

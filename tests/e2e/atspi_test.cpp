@@ -1,0 +1,479 @@
+// The colour dialog through the accessibility bus, as a screen reader's user meets it: found,
+// read and worked by its accessible objects' actions, values and texts alone, and the outcome
+// read back as pixels from the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "fw/colour_model.h"
+#include "support.h"
+#include "xt/atspi.h"
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+using xt::atspi::Object;
+
+constexpr const char* dialogCaption = "Colour";
+constexpr xt::Rgb red = 0xFF0000;
+constexpr const char* basicGrid = "Basic colours";
+constexpr const char* customGrid = "Custom colours";
+constexpr const char* hexField = "Colour as hex or name";
+
+int basicIndexOf(COLORREF colour)
+{
+    const auto& all = fw::colour::basicColours();
+    return static_cast<int>(std::find(all.begin(), all.end(), colour) - all.begin());
+}
+
+std::string names(const std::vector<Object>& objects)
+{
+    std::string all;
+    for (const Object& o : objects) {
+        all += (all.empty() ? "" : ", ") + o.label();
+    }
+    return all.empty() ? "none" : all;
+}
+
+class AccessibleDialog : public OnX11<ProgramTest>
+{
+protected:
+    std::optional<xt::atspi::Client> atspi;
+    Object program;
+    Object dialog;
+    xt::WindowId dialogWindow = 0;
+
+    void SetUp() override
+    {
+        OnX11<ProgramTest>::SetUp();
+        session().startAccessibility();
+        atspi.emplace(session());
+        launch();
+        waitShown();
+        ASSERT_TRUE(screenShows(desktop(), display().clientRect(window), whiteAroundButton));
+        program = atspi->application(app->pid());
+    }
+
+    [[nodiscard]] Object mainButton() const { return program.find("push button", "Colour dialog"); }
+
+    [[nodiscard]] std::vector<Object> dialogs() const
+    {
+        std::vector<Object> found;
+        for (Object& o : program.children()) {
+            if (o.role() == "dialog") {
+                found.push_back(std::move(o));
+            }
+        }
+        return found;
+    }
+
+    // Opens the dialog by the main window's button's action, and waits until it has the
+    // keyboard and one of its objects the focus.
+    void open()
+    {
+        mainButton().doAction("Press");
+        dialogWindow = display().findClient(dialogCaption);
+        ASSERT_TRUE(atspi->waitUntil([&] {
+            const std::vector<Object> up = dialogs();
+            if (up.size() != 1) {
+                return false;
+            }
+            dialog = up.front();
+            return display().activeWindow() == dialogWindow && !focused().empty();
+        })) << "the dialog did not come up on the bus with the focus in it";
+    }
+
+    // Every object of the program that says it has the focus.
+    [[nodiscard]] std::vector<Object> focused() const
+    {
+        return program.findAll([](const Object& o) { return o.has("focused"); });
+    }
+
+    [[nodiscard]] Object grid(const char* name) const { return dialog.find("table", name); }
+    [[nodiscard]] Object swatch(const char* gridName, int index) const
+    {
+        return grid(gridName).cellAt(index / fw::colour::BasicColumns,
+                                     index % fw::colour::BasicColumns);
+    }
+    [[nodiscard]] Object button(const char* name) const { return dialog.find("push button", name); }
+
+    // Every checked swatch of both grids, as "grid:index".
+    [[nodiscard]] std::vector<std::string> checkedSwatches() const
+    {
+        std::vector<std::string> checked;
+        for (const char* g : {basicGrid, customGrid}) {
+            const std::vector<Object> cells = grid(g).children();
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                if (cells[i].has("checked")) {
+                    checked.push_back(std::string(g) + ":" + std::to_string(i));
+                }
+            }
+        }
+        return checked;
+    }
+
+    void expand()
+    {
+        button("Define Custom Colours").doAction("Press");
+        ASSERT_TRUE(atspi->waitUntil([&] {
+            return dialog.find("slider", "Luminance bar").has("showing");
+        })) << "the editor did not open";
+    }
+
+    // OK by its action; the dialog goes and the window shows `colour`.
+    void acceptShows(xt::Rgb colour)
+    {
+        button("OK").doAction("Press");
+        ASSERT_TRUE(display().waitUntil([&] { return !display().exists(dialogWindow); }))
+            << "the dialog is still up";
+        EXPECT_TRUE(
+            screenShows(desktop(), display().clientRect(window), filledAroundButton(colour)));
+    }
+};
+
+// ---- The whole task through the bus alone: a swatch by any of its actions.
+
+struct SwatchChoice
+{
+    const char* name;
+    COLORREF colour;
+    std::vector<const char*> actions;  // done in turn on the swatch of that colour
+    friend void PrintTo(const SwatchChoice& c, std::ostream* os) { *os << c.name; }
+};
+
+class SwatchAction : public AccessibleDialog, public testing::WithParamInterface<SwatchChoice>
+{};
+
+TEST_P(SwatchAction, ChoosesTheColourAsAClickDoes)
+{
+    const SwatchChoice& c = GetParam();
+    open();
+    const int index = basicIndexOf(c.colour);
+    const Object chosen = swatch(basicGrid, index);
+    for (const char* action : c.actions) {
+        chosen.doAction(action);
+    }
+    const std::string hex = fw::colour::formatColourText(c.colour);
+    ASSERT_TRUE(atspi->waitUntil([&] { return dialog.find("text", hexField).text() == hex; }))
+        << "the colour's text shows " << dialog.find("text", hexField).text();
+    EXPECT_EQ(checkedSwatches(),
+              std::vector<std::string>{"Basic colours:" + std::to_string(index)});
+    EXPECT_TRUE(chosen.has("selected"));
+    EXPECT_EQ(names(focused()), chosen.label());
+    acceptShows(static_cast<xt::Rgb>(GetRValue(c.colour)) << 16U |
+                static_cast<xt::Rgb>(GetGValue(c.colour)) << 8U | GetBValue(c.colour));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, SwatchAction,
+    testing::Values(SwatchChoice{"RedByPress", RGB(255, 0, 0), {"Press"}},
+                    SwatchChoice{"RedByToggle", RGB(255, 0, 0), {"Toggle"}},
+                    SwatchChoice{"RedBySetFocus", RGB(255, 0, 0), {"SetFocus"}},
+                    SwatchChoice{
+                        "BlueToggledTwiceStaysChosen", RGB(0, 0, 255), {"Toggle", "Toggle"}},
+                    SwatchChoice{"CheckedBlackToggledStaysChosen", RGB(0, 0, 0), {"Toggle"}}),
+    [](const testing::TestParamInfo<SwatchChoice>& p) { return p.param.name; });
+
+// ---- The same with a colour typed through the fields' values and texts.
+
+struct Action
+{
+    const char* name;
+};
+
+struct Entry
+{
+    const char* role;
+    const char* name;
+    std::variant<double, const char*, Action> input;  // a value, a text for EditableText, an action
+};
+
+struct ValueTyping
+{
+    const char* name;
+    std::vector<Entry> entries;
+    xt::Rgb expected;
+    friend void PrintTo(const ValueTyping& t, std::ostream* os) { *os << t.name; }
+};
+
+class TypedThroughTheBus : public AccessibleDialog, public testing::WithParamInterface<ValueTyping>
+{};
+
+TEST_P(TypedThroughTheBus, GivesExactlyThatColour)
+{
+    const ValueTyping& t = GetParam();
+    open();
+    expand();
+    for (const Entry& e : t.entries) {
+        const Object field = dialog.find(e.role, e.name);
+        if (const double* v = std::get_if<double>(&e.input)) {
+            ASSERT_TRUE(field.setValue(*v)) << field;
+        } else if (const Action* a = std::get_if<Action>(&e.input)) {
+            const double before = field.value()->current;
+            field.doAction(a->name);
+            ASSERT_TRUE(atspi->waitUntil([&] { return field.value()->current != before; }))
+                << a->name << " did not move " << field;
+        } else {
+            ASSERT_TRUE(field.setText(std::get<const char*>(e.input))) << field;
+        }
+    }
+    acceptShows(t.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, TypedThroughTheBus,
+    testing::Values(ValueTyping{"Rgb_255_0_0",
+                                {{"spin button", "Red", 255.0},
+                                 {"spin button", "Green", 0.0},
+                                 {"spin button", "Blue", 0.0}},
+                                red},
+                    ValueTyping{"Rgb_1_2_3",
+                                {{"spin button", "Red", 1.0},
+                                 {"spin button", "Green", 2.0},
+                                 {"spin button", "Blue", 3.0}},
+                                0x010203},
+                    ValueTyping{"RedAboveItsRangeIsClamped", {{"spin button", "Red", 300.0}}, red},
+                    ValueTyping{"HslSpinButtons",
+                                {{"spin button", "Hue", 0.0},
+                                 {"spin button", "Saturation", 240.0},
+                                 {"spin button", "Luminance", 120.0}},
+                                red},
+                    ValueTyping{"FieldAndBar",
+                                {{"slider", "Hue", 0.0},
+                                 {"slider", "Saturation", 240.0},
+                                 {"slider", "Luminance bar", 120.0}},
+                                red},
+                    ValueTyping{"HexText", {{"text", hexField, "#3A6EA5"}}, 0x3A6EA5},
+                    ValueTyping{"ColourName", {{"text", hexField, "teal"}}, 0x008080},
+                    ValueTyping{
+                        "RedTextIntoTheSpinButton", {{"spin button", "Red", "200"}}, 0xC80000},
+                    ValueTyping{"IncreaseAndDecreaseActions",
+                                {{"spin button", "Red", 254.0},
+                                 {"spin button", "Red", Action{"Increase"}},
+                                 {"spin button", "Green", 2.0},
+                                 {"spin button", "Green", Action{"Decrease"}}},
+                                0xFF0100}),
+    [](const testing::TestParamInfo<ValueTyping>& p) { return p.param.name; });
+
+// ---- What a screen reader is told.
+
+TEST_F(AccessibleDialog, DialogIsOneModalDialogNamedAfterItsCaption)
+{
+    open();
+    EXPECT_EQ(dialog.name(), "Colour");
+    EXPECT_TRUE(dialog.has("modal")) << "states of " << dialog;
+    EXPECT_TRUE(dialog.has("active"));
+    EXPECT_EQ(dialogs().size(), 1U);
+}
+
+TEST_F(AccessibleDialog, GridsAreTablesOfSelectableRadioButtonsOneChecked)
+{
+    open();
+    const std::vector<std::pair<const char*, int>> grids{
+        {basicGrid, fw::colour::BasicRows},
+        {customGrid, fw::colour::CustomCount / fw::colour::BasicColumns}};
+    for (const auto& [name, rows] : grids) {
+        const Object table = grid(name);
+        ASSERT_EQ(table.tableSize(), std::pair(rows, fw::colour::BasicColumns)) << name;
+        EXPECT_FALSE(table.has("focused")) << name;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < fw::colour::BasicColumns; ++c) {
+                const Object cell = table.cellAt(r, c);
+                ASSERT_TRUE(cell) << name << " " << r << "," << c;
+                EXPECT_EQ(cell.role(), "radio button");
+                EXPECT_TRUE(cell.has("selectable"));
+                EXPECT_EQ(table.rowColumnOf(cell), std::pair(r, c)) << cell;
+                EXPECT_EQ(cell.description(),
+                          "row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1));
+                const std::vector<std::string> actions = cell.actions();
+                for (const char* a : {"Press", "Toggle", "SetFocus"}) {
+                    EXPECT_NE(std::find(actions.begin(), actions.end(), a), actions.end())
+                        << cell << " lacks " << a;
+                }
+                if (std::string(name) == basicGrid) {
+                    const int index = r * fw::colour::BasicColumns + c;
+                    const COLORREF colour =
+                        fw::colour::basicColours().at(static_cast<std::size_t>(index));
+                    EXPECT_EQ(cell.name(), fw::colour::describeColour(colour));
+                } else {
+                    EXPECT_EQ(cell.name(),
+                              "custom colour " +
+                                  std::to_string(r * fw::colour::BasicColumns + c + 1) +
+                                  ", white, #FFFFFF");
+                }
+            }
+        }
+    }
+    const int blackIndex = basicIndexOf(RGB(0, 0, 0));
+    EXPECT_EQ(checkedSwatches(),
+              std::vector<std::string>{"Basic colours:" + std::to_string(blackIndex)});
+    EXPECT_TRUE(swatch(basicGrid, blackIndex).has("selected"));
+}
+
+TEST_F(AccessibleDialog, SwatchesOfOneColourSoundApart)
+{
+    open();
+    std::set<std::pair<std::string, std::string>> heard;
+    for (const Object& cell : grid(basicGrid).children()) {
+        EXPECT_TRUE(heard.emplace(cell.name(), cell.description()).second)
+            << cell << " sounds like another swatch: " << cell.description();
+    }
+}
+
+TEST_F(AccessibleDialog, ExactlyOneObjectHasTheFocus)
+{
+    open();
+    EXPECT_EQ(names(focused()), swatch(basicGrid, basicIndexOf(RGB(0, 0, 0))).label());
+    display().pressKey("Up");
+    const Object above = swatch(basicGrid, basicIndexOf(RGB(0, 0, 0)) - fw::colour::BasicColumns);
+    ASSERT_TRUE(atspi->waitUntil([&] { return above.has("focused"); }));
+    EXPECT_EQ(names(focused()), above.label());
+    display().pressKey("Tab");
+    ASSERT_TRUE(atspi->waitUntil([&] { return !above.has("focused"); }));
+    EXPECT_EQ(focused().size(), 1U) << names(focused());
+    expand();
+    EXPECT_EQ(names(focused()), "panel 'Hue and saturation field'");
+}
+
+// While the dialog is built each object is named once, from nothing; after that a name is
+// announced only when it changes.
+TEST_F(AccessibleDialog, NoEventsForNamesThatDidNotChange)
+{
+    const auto nameEvents = [&] {
+        atspi->settle(program);
+        std::map<std::string, int> bySource;
+        for (const xt::atspi::Event& e : atspi->events()) {
+            if (e.type == "object:property-change:accessible-name") {
+                ++bySource[e.source.label() + " (" + e.source.description() + ")"];
+            }
+        }
+        return bySource;
+    };
+    open();
+    for (const auto& [source, count] : nameEvents()) {
+        EXPECT_EQ(count, 1) << source << " was named " << count << " times on opening";
+    }
+    atspi->clearEvents();
+    const Object right = swatch(basicGrid, basicIndexOf(RGB(0, 0, 0)) + 1);
+    display().pressKey("Right");
+    ASSERT_TRUE(atspi->waitUntil([&] { return right.has("focused"); }));
+    EXPECT_EQ(nameEvents(), (std::map<std::string, int>{})) << "on a key press";
+    expand();
+    swatch(customGrid, 3).doAction("Press");
+    ASSERT_TRUE(dialog.find("spin button", "Red").setValue(10));
+    atspi->clearEvents();
+    button("Add to Custom Colours").doAction("Press");
+    const Object added = swatch(customGrid, 3);
+    ASSERT_TRUE(atspi->waitUntil([&] { return added.name().starts_with("custom colour 4, #0A"); }))
+        << added;
+    EXPECT_EQ(nameEvents(),
+              (std::map<std::string, int>{{added.label() + " (" + added.description() + ")", 1}}))
+        << "on adding a custom colour";
+}
+
+struct SpinButton
+{
+    const char* name;
+    int maximum;
+    int redValue;  // with pure red chosen
+};
+
+TEST_F(AccessibleDialog, NumericFieldsAreSpinButtonsWithTheirRanges)
+{
+    open();
+    swatch(basicGrid, basicIndexOf(RGB(255, 0, 0))).doAction("Press");
+    expand();
+    for (const SpinButton& s : {SpinButton{"Hue", 239, 0}, SpinButton{"Saturation", 240, 240},
+                                SpinButton{"Luminance", 240, 120}, SpinButton{"Red", 255, 255},
+                                SpinButton{"Green", 255, 0}, SpinButton{"Blue", 255, 0}}) {
+        const Object field = dialog.find("spin button", s.name);
+        const auto value = field.value();
+        ASSERT_TRUE(value) << field;
+        EXPECT_EQ(value->minimum, 0) << s.name;
+        EXPECT_EQ(value->maximum, s.maximum) << s.name;
+        EXPECT_EQ(value->current, s.redValue) << s.name;
+        EXPECT_EQ(field.text(), std::to_string(s.redValue)) << s.name;
+        EXPECT_EQ(field.description(), "") << s.name;
+    }
+    for (const SpinButton& s : {SpinButton{"Hue", 239, 0}, SpinButton{"Saturation", 240, 240},
+                                SpinButton{"Luminance bar", 240, 120}}) {
+        const Object slider = dialog.find("slider", s.name);
+        const auto value = slider.value();
+        ASSERT_TRUE(value) << slider;
+        EXPECT_EQ(value->minimum, 0) << s.name;
+        EXPECT_EQ(value->maximum, s.maximum) << s.name;
+        EXPECT_EQ(value->current, s.redValue) << s.name;
+    }
+}
+
+TEST_F(AccessibleDialog, DefineButtonSaysWhetherTheEditorIsOpenAndKeepsItsAction)
+{
+    open();
+    const Object define = button("Define Custom Colours");
+    EXPECT_TRUE(define.has("expandable"));
+    EXPECT_TRUE(define.has("collapsed"));
+    EXPECT_FALSE(define.has("expanded"));
+    expand();
+    EXPECT_TRUE(define.has("expanded"));
+    EXPECT_FALSE(define.has("collapsed"));
+    const std::vector<std::string> actions = define.actions();
+    EXPECT_NE(std::find(actions.begin(), actions.end(), "Press"), actions.end());
+    // Pressed again, it takes the user into the open editor.
+    swatch(basicGrid, 0).doAction("SetFocus");
+    define.doAction("Press");
+    EXPECT_TRUE(atspi->waitUntil(
+        [&] { return dialog.find("panel", "Hue and saturation field").has("focused"); }));
+}
+
+// ---- A blocked window runs no command.
+
+TEST_F(AccessibleDialog, MainWindowsButtonDoesNothingWhileTheDialogIsUp)
+{
+    open();
+    const std::size_t clients = display().clients().size();
+    mainButton().doAction("Press");
+    atspi->settle(program);
+    display().syncWindowManager();
+    EXPECT_EQ(dialogs().size(), 1U);
+    EXPECT_EQ(display().clients().size(), clients);
+    swatch(basicGrid, basicIndexOf(RGB(255, 0, 0))).doAction("Press");
+    acceptShows(red);
+    EXPECT_EQ(display().clients(), std::vector<xt::WindowId>{window});
+    // Unblocked, it works again.
+    open();
+    button("Cancel").doAction("Press");
+    ASSERT_TRUE(display().waitUntil([&] { return !display().exists(dialogWindow); }));
+    EXPECT_TRUE(screenShows(desktop(), display().clientRect(window), filledAroundButton(red)));
+}
+
+// ---- A text that is no colour is refused, and the refusal is said.
+
+TEST_F(AccessibleDialog, MisspeltColourNameKeepsTheDialogOpenAndSaysWhy)
+{
+    open();
+    expand();
+    const Object text = dialog.find("text", hexField);
+    ASSERT_TRUE(text.setText("tael"));
+    ASSERT_TRUE(atspi->waitUntil([&] { return text.description().starts_with("Not a colour"); }))
+        << "the field says: " << text.description();
+    button("OK").doAction("Press");
+    // Refused, OK hands the keyboard to the text to be put right.
+    ASSERT_TRUE(atspi->waitUntil([&] { return text.has("focused"); }))
+        << "focused: " << names(focused());
+    EXPECT_EQ(dialogs().size(), 1U) << "OK took a text that is no colour";
+    EXPECT_TRUE(display().exists(dialogWindow));
+    ASSERT_TRUE(text.setText("teal"));
+    EXPECT_TRUE(atspi->waitUntil([&] { return !text.description().starts_with("Not a colour"); }));
+    acceptShows(0x008080);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,589 @@
+// Picking a colour from the screen, from the colour dialog's "Pick from Screen": on X11 by the
+// program's own grab and loupe, and through the real desktop portal with the bed's backend.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support.h"
+#include "xt/cover_window.h"
+#include "xt/portal.h"
+
+namespace e2e {
+namespace {
+
+constexpr const char* dialogCaption = "Colour";
+constexpr xt::Rgb black = 0x000000;
+// The bed's own windows, well clear of the dialog: one colour on the left, another right.
+constexpr xt::Rect leftHalf{800, 600, 50, 60};
+constexpr xt::Rect rightHalf{850, 600, 50, 60};
+constexpr xt::Rgb leftColour = 0x204060;
+constexpr xt::Rgb rightColour = 0xA0C0E0;
+constexpr int loupeSpan = 9;
+constexpr int loupeZoom = 10;
+constexpr int loupeOffset = 24;
+
+enum class Start
+{
+    Mnemonic,
+    Shortcut
+};
+
+const char* chordOf(Start s)
+{
+    return s == Start::Mnemonic ? "alt+p" : "ctrl+shift+p";
+}
+
+class ScreenPick : public OnX11<ProgramTest>
+{
+protected:
+    xt::WindowId dialog = 0;
+    double scale = 1;  // the toolkit's, QT_SCALE_FACTOR
+    // What the program is expected to say on stderr, a part of each line in turn.
+    std::vector<std::string> expectedErrors;
+
+    void launchWith(const xt::Environment& env)
+    {
+        app.emplace(session().start(program(), {}, env));
+        window = display().findClient(caption);
+        waitShown();
+    }
+    void launchWith(const std::string& name, const std::string& value)
+    {
+        xt::Environment env = session().environment();
+        env[name] = value;
+        launchWith(env);
+    }
+
+    [[nodiscard]] xt::Rect dialogClient() const { return display().clientRect(dialog); }
+
+    // Opens the dialog by its owner's button and its editor by the mnemonic, and waits until
+    // the grown dialog is painted to its edges.
+    void openExpanded()
+    {
+        const xt::Rect c = display().clientRect(window);
+        display().click(c.x + static_cast<int>(std::lround(button.centre().x * scale)),
+                        c.y + static_cast<int>(std::lround(button.centre().y * scale)));
+        dialog = display().findClient(dialogCaption);
+        ASSERT_TRUE(display().waitUntil([&] { return display().activeWindow() == dialog; }))
+            << "the dialog did not take the focus";
+        const int before = dialogClient().width;
+        display().pressKeys("alt+d");
+        ASSERT_TRUE(display().waitUntil([&] {
+            if (dialogClient().width <= before) {
+                return false;
+            }
+            const xt::Image image = display().grab(dialogClient());
+            const xt::Rgb background = image.pixel(0, 0);
+            const int w = image.width();
+            const int h = image.height();
+            return !image.firstMismatch({0, h - 1, w, 1}, background) &&
+                   !image.firstMismatch({w - 1, 0, 1, h}, background);
+        })) << "the dialog did not expand";
+    }
+
+    // The rectangles of the windows on the screen; a window may go while it is looked at.
+    [[nodiscard]] std::vector<xt::Rect> topLevels() const
+    {
+        std::vector<xt::Rect> rects;
+        for (const xt::WindowId w : display().viewableTopLevels()) {
+            try {
+                rects.push_back(display().topLevelGeometry(w));
+            } catch (const xt::Error&) {
+                continue;
+            }
+        }
+        return rects;
+    }
+
+    // The loupe: a window of the program's beside the pointer, which it follows.
+    [[nodiscard]] std::optional<xt::Rect> loupeAt(xt::Point pointer) const
+    {
+        for (const xt::Rect& r : topLevels()) {
+            if (r.x == pointer.x + loupeOffset && r.y == pointer.y + loupeOffset &&
+                r.width >= loupeSpan * loupeZoom) {
+                return r;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Starts a pick with the pointer at `at`; returns once the loupe is up and the program holds
+    // the pointer and the keyboard. The grabs come before the loupe, and a test's grab must not
+    // race the program's, so the loupe is waited for first.
+    void startPick(xt::Point at, Start how = Start::Mnemonic)
+    {
+        display().moveMouse(at);
+        display().pressKeys(chordOf(how));
+        ASSERT_TRUE(display().waitUntil([&] { return loupeAt(at).has_value(); }))
+            << "no loupe beside " << at;
+        ASSERT_FALSE(display().canGrabInput()) << "the input is not grabbed";
+    }
+
+    // The pick is over: the loupe is gone and any client may grab the input again.
+    void waitPickEnded() const
+    {
+        ASSERT_TRUE(display().waitUntil([&] {
+            const std::vector<xt::Rect> rects = topLevels();
+            return std::none_of(
+                       rects.begin(), rects.end(),
+                       [](const xt::Rect& r) { return r.width == loupeSpan * loupeZoom + 2; }) &&
+                   display().canGrabInput();
+        })) << "the loupe is still up, or the input still grabbed";
+    }
+
+    // The dialog shows a patch of the colour at least the size of the preview's new half.
+    [[nodiscard]] testing::AssertionResult dialogShows(xt::Rgb colour) const
+    {
+        return screenShows(desktop(), dialogClient(), [colour](const xt::Image& image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    count += image.pixel(x, y) == colour ? 1 : 0;
+                }
+            }
+            std::optional<std::string> complaint;
+            if (count < 30 * 30) {
+                complaint = std::to_string(count) + " pixels of " + xt::toHex(colour);
+            }
+            return complaint;
+        });
+    }
+
+    // Accepts the dialog with Enter and checks what the main window is painted in.
+    void acceptShows(xt::Rgb colour)
+    {
+        display().pressKey("Return");
+        ASSERT_TRUE(display().waitUntil([&] { return !display().exists(dialog); }))
+            << "the dialog did not close";
+        EXPECT_TRUE(
+            screenShows(desktop(), display().clientRect(window), filledAroundButton(colour)));
+    }
+
+    void TearDown() override
+    {
+        if (!app) {
+            return;
+        }
+        EXPECT_EQ(app->out(), "");
+        const std::vector<std::string> said = xt::lines(app->err());
+        EXPECT_EQ(said.size(), expectedErrors.size()) << app->err();
+        for (std::size_t i = 0; i < std::min(said.size(), expectedErrors.size()); ++i) {
+            EXPECT_NE(said[i].find(expectedErrors[i]), std::string::npos) << said[i];
+        }
+    }
+};
+
+// ---- X11: the program's own grab and loupe.
+
+class X11Pick : public ScreenPick
+{
+protected:
+    std::optional<xt::CoverWindow> left;
+    std::optional<xt::CoverWindow> right;
+
+    void SetUp() override
+    {
+        ScreenPick::SetUp();
+        left.emplace(display(), leftHalf, leftColour);
+        right.emplace(display(), rightHalf, rightColour);
+        left->show();
+        right->show();
+        launchWith(session().environment());
+    }
+};
+
+class ClickPick : public X11Pick, public testing::WithParamInterface<Start>
+{};
+
+TEST_P(ClickPick, GivesTheColourUnderThePointerInTheFieldsAndToOk)
+{
+    openExpanded();
+    startPick({810, 610}, GetParam());
+    // Moved as a user moves it, the loupe follows.
+    const xt::Point over = leftHalf.centre();
+    display().moveMouse(over);
+    ASSERT_TRUE(display().waitUntil([&] { return loupeAt(over).has_value(); }));
+    display().click(over);
+    waitPickEnded();
+    EXPECT_TRUE(dialogShows(leftColour));
+    acceptShows(leftColour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, ClickPick, testing::Values(Start::Mnemonic, Start::Shortcut),
+                         [](const testing::TestParamInfo<Start>& p) {
+                             return p.param == Start::Mnemonic ? "Mnemonic" : "Shortcut";
+                         });
+
+struct KeyStep
+{
+    const char* name;
+    int startX;
+    std::vector<std::string> keys;
+    xt::Rgb expected;
+    friend void PrintTo(const KeyStep& s, std::ostream* os) { *os << s.name; }
+};
+
+class KeyPick : public X11Pick, public testing::WithParamInterface<KeyStep>
+{};
+
+// The pointer starts one step short of the edge between the two colours; the keys take it over.
+TEST_P(KeyPick, ArrowsMoveByOneDevicePixelShiftByTenEnterPicks)
+{
+    const KeyStep& s = GetParam();
+    openExpanded();
+    startPick({s.startX, 630});
+    for (const std::string& k : s.keys) {
+        display().pressKeys(k);
+    }
+    display().pressKey("Return");
+    waitPickEnded();
+    EXPECT_TRUE(dialogShows(s.expected));
+    acceptShows(s.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, KeyPick,
+    testing::Values(KeyStep{"Right", 849, {"Right"}, rightColour},
+                    KeyStep{"Left", 850, {"Left"}, leftColour},
+                    KeyStep{"RightThenBack", 849, {"Right", "Left"}, leftColour},
+                    KeyStep{"ShiftRight", 840, {"shift+Right"}, rightColour},
+                    KeyStep{"ShiftLeft", 859, {"shift+Left"}, leftColour},
+                    KeyStep{"NoStep", 849, {}, leftColour},
+                    KeyStep{"DownStaysInTheColumn", 850, {"shift+Down", "Down"}, rightColour}),
+    [](const testing::TestParamInfo<KeyStep>& p) { return p.param.name; });
+
+TEST_F(X11Pick, LoupeShowsThePixelsAroundThePointerMagnified)
+{
+    openExpanded();
+    // The last pixel of the left colour: four more of it to the left, four of the right one.
+    const xt::Point at{849, 630};
+    startPick(at);
+    const xt::Rect loupe = *loupeAt(at);
+    EXPECT_TRUE(screenShows(desktop(), loupe, [](const xt::Image& image) {
+        std::optional<std::string> complaint;
+        for (int row = 0; row < loupeSpan && !complaint; ++row) {
+            for (int column = 0; column < loupeSpan && !complaint; ++column) {
+                const xt::Rgb expected = column <= loupeSpan / 2 ? leftColour : rightColour;
+                const xt::Point middle{1 + column * loupeZoom + loupeZoom / 2,
+                                       1 + row * loupeZoom + loupeZoom / 2};
+                // A whole square of the pixel's colour around the middle, but for the mark
+                // on the centre one's edge.
+                const xt::Rect square{middle.x - 3, middle.y - 3, 7, 7};
+                const bool centre = row == loupeSpan / 2 && column == loupeSpan / 2;
+                const auto m = image.firstMismatch(
+                    centre ? xt::Rect{middle.x - 1, middle.y - 1, 3, 3} : square, expected);
+                if (m) {
+                    std::ostringstream os;
+                    os << "square " << column << "," << row << ": " << *m;
+                    complaint = os.str();
+                }
+            }
+        }
+        return complaint;
+    }));
+    display().pressKey("Escape");
+    waitPickEnded();
+}
+
+TEST_F(X11Pick, TheProgramsOwnWindowsCountToo)
+{
+    openExpanded();
+    const xt::Rect c = dialogClient();
+    const xt::Rgb background = display().grab(c).pixel(2, c.height - 2);
+    ASSERT_NE(background, black);
+    startPick({c.x + 2, c.bottom() - 2});
+    display().pressKey("Return");
+    waitPickEnded();
+    acceptShows(background);
+}
+
+enum class Cancel
+{
+    Escape,
+    RightClick
+};
+
+class CancelledPick : public X11Pick, public testing::WithParamInterface<Cancel>
+{};
+
+TEST_P(CancelledPick, ChangesNothingAndLeavesTheDialogUp)
+{
+    openExpanded();
+    startPick(leftHalf.centre());
+    if (GetParam() == Cancel::Escape) {
+        display().pressKey("Escape");
+    } else {
+        display().click(leftHalf.centre(), 3);
+    }
+    waitPickEnded();
+    EXPECT_TRUE(display().mapped(dialog)) << "the cancel reached the dialog too";
+    EXPECT_EQ(display().activeWindow(), dialog);
+    // Black, as every opening starts.
+    acceptShows(black);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CancelledPick, testing::Values(Cancel::Escape, Cancel::RightClick),
+                         [](const testing::TestParamInfo<Cancel>& p) {
+                             return p.param == Cancel::Escape ? "Escape" : "RightClick";
+                         });
+
+TEST_F(X11Pick, ClosingTheDialogUnderThePickReleasesTheGrab)
+{
+    openExpanded();
+    startPick(leftHalf.centre());
+    display().requestClose(dialog);
+    ASSERT_TRUE(display().waitUntil([&] { return !display().exists(dialog); }));
+    waitPickEnded();
+    EXPECT_TRUE(screenShows(desktop(), display().clientRect(window), whiteAroundButton));
+}
+
+struct ScaledStep
+{
+    const char* name;
+    const char* factor;
+    int startX;
+    std::vector<std::string> keys;
+    xt::Rgb expected;
+    friend void PrintTo(const ScaledStep& s, std::ostream* os) { *os << s.name; }
+};
+
+class ScaledPick : public ScreenPick, public testing::WithParamInterface<ScaledStep>
+{};
+
+// Scaled up, some device pixels lie between two of the toolkit's own: the edge here is at an odd
+// one, which the pointer reaches and the pick takes exactly.
+TEST_P(ScaledPick, TheDevicePixelUnderThePointerIsPicked)
+{
+    const ScaledStep& s = GetParam();
+    constexpr xt::Rect left{1100, 940, 99, 60};
+    constexpr xt::Rect right{1199, 940, 60, 60};
+    xt::CoverWindow leftWindow(display(), left, leftColour);
+    xt::CoverWindow rightWindow(display(), right, rightColour);
+    leftWindow.show();
+    rightWindow.show();
+    scale = std::stod(s.factor);
+    xt::Environment env = session().environment();
+    env["QT_SCALE_FACTOR"] = s.factor;
+    app.emplace(session().start(program(), {}, env));
+    window = display().findClient(caption);
+    ASSERT_TRUE(display().waitUntil([&] { return display().mapped(window); }));
+    openExpanded();
+    display().moveMouse(s.startX, 970);
+    display().pressKeys("alt+p");
+    const int loupeWidth = static_cast<int>(std::lround((loupeSpan * loupeZoom + 2) * scale));
+    ASSERT_TRUE(display().waitUntil([&] {
+        const std::vector<xt::Rect> rects = topLevels();
+        return std::any_of(rects.begin(), rects.end(),
+                           [&](const xt::Rect& r) { return std::abs(r.width - loupeWidth) <= 1; });
+    })) << "no loupe";
+    ASSERT_FALSE(display().canGrabInput()) << "the input is not grabbed";
+    for (const std::string& k : s.keys) {
+        display().pressKeys(k);
+    }
+    display().pressKey("Return");
+    waitPickEnded();
+    EXPECT_TRUE(dialogShows(s.expected));
+    display().pressKey("Return");
+    ASSERT_TRUE(display().waitUntil([&] { return !display().exists(dialog); }));
+    const xt::Rect c = display().clientRect(window);
+    EXPECT_TRUE(screenShows(desktop(), {c.right() - 20, c.bottom() - 20, 10, 10},
+                            [&](const xt::Image& image) {
+                                std::optional<std::string> complaint;
+                                if (const auto m = image.firstMismatch(s.expected)) {
+                                    std::ostringstream os;
+                                    os << "the main window: " << *m;
+                                    complaint = os.str();
+                                }
+                                return complaint;
+                            }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ScaledPick,
+    testing::Values(ScaledStep{"OddPixel", "2", 1199, {}, rightColour},
+                    ScaledStep{"RightOntoTheOddPixel", "2", 1198, {"Right"}, rightColour},
+                    ScaledStep{"LeftOffTheOddPixel", "2", 1199, {"Left"}, leftColour},
+                    ScaledStep{"OddPixelAtOneAndAHalf", "1.5", 1199, {}, rightColour},
+                    ScaledStep{"RightAtOneAndAHalf", "1.5", 1198, {"Right"}, rightColour}),
+    [](const testing::TestParamInfo<ScaledStep>& p) { return p.param.name; });
+
+TEST_F(X11Pick, APointerHeldByAnotherProgramEndsThePickAtOnceAndSaysSo)
+{
+    openExpanded();
+    display().moveMouse(leftHalf.centre());
+    ASSERT_TRUE(display().grabPointer());
+    display().pressKeys("alt+p");
+    const bool said = display().waitUntil(
+        [&] { return app->err().find("cannot pick from the screen") != std::string::npos; });
+    display().releasePointer();
+    ASSERT_TRUE(said) << "no word of the failed grab";
+    expectedErrors = {"another program holds the pointer or the keyboard"};
+    waitPickEnded();
+    acceptShows(black);
+}
+
+// ---- Through the desktop portal: the real frontend, the bed's backend behind it.
+
+class PortalPick : public ScreenPick
+{
+protected:
+    std::optional<xt::Portal> portal;
+
+    // The portal first, so that the dialog finds it when it asks.
+    void startWith(const std::vector<std::string>& answer)
+    {
+        portal.emplace(session(), answer);
+        launchWith("COLOUR_DIALOG_PICKER", "portal");
+    }
+
+    // Presses the mnemonic until the backend has one more request than before. A press that
+    // found the last pick still waiting for its answer withdraws it instead, and the frontend
+    // passes that on; then the next press starts a new one.
+    void requestPick()
+    {
+        const std::size_t before = portal->requests().size();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const std::size_t closed = portal->closed();
+            display().pressKeys("alt+p");
+            ASSERT_TRUE(display().waitUntil([&] {
+                return portal->requests().size() > before || portal->closed() > closed;
+            })) << "neither a request nor a withdrawal reached the backend; the frontend said: "
+                << portal->frontendErrors();
+            if (portal->requests().size() > before) {
+                return;
+            }
+        }
+        FAIL() << "no new request after a withdrawal";
+    }
+
+    // Withdraws the waiting pick with the mnemonic, and waits until the frontend has passed it
+    // on.
+    void withdrawPick()
+    {
+        const std::size_t closed = portal->closed();
+        display().pressKeys("alt+p");
+        ASSERT_TRUE(display().waitUntil([&] { return portal->closed() > closed; }))
+            << "the withdrawal did not reach the backend";
+    }
+
+    // A second request can start only once the first has ended, however it ended. The backend
+    // leaves it unanswered, and it is withdrawn again.
+    void waitFirstPickEnded()
+    {
+        requestPick();
+        withdrawPick();
+    }
+};
+
+struct PortalAnswer
+{
+    const char* name;
+    std::vector<std::string> backend;
+    std::optional<xt::Rgb> colour;  // nullopt: nothing changes
+    std::vector<std::string> errors;
+    friend void PrintTo(const PortalAnswer& a, std::ostream* os) { *os << a.name; }
+};
+
+class PortalAnswers : public PortalPick, public testing::WithParamInterface<PortalAnswer>
+{};
+
+TEST_P(PortalAnswers, OnlyThreeFractionsFromThePortalItselfChangeTheColour)
+{
+    const PortalAnswer& a = GetParam();
+    startWith(a.backend);
+    openExpanded();
+    requestPick();
+    // The request names the dialog as the window the desktop's picker belongs to.
+    std::ostringstream parent;
+    parent << "PickColor x11:" << std::hex << dialog;
+    EXPECT_EQ(portal->requests().front(), parent.str());
+    if (a.colour) {
+        EXPECT_TRUE(dialogShows(*a.colour));
+    }
+    waitFirstPickEnded();
+    expectedErrors = a.errors;
+    acceptShows(a.colour.value_or(black));
+}
+
+const std::string refused = "refused the desktop's colour";
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PortalAnswers,
+    testing::Values(
+        PortalAnswer{"Colour", {"colour:0.2,0.4,0.6"}, 0x336699, {}},
+        PortalAnswer{"Edges", {"colour:0,1,0.5"}, 0x00FF80, {}},
+        // 0.0019608 x 255 is just above a half, 0.0019 x 255 below; 0.99804 x 255 rounds up.
+        PortalAnswer{"Rounding", {"colour:0.0019608,0.0019,0.99804"}, 0x0100FF, {}},
+        PortalAnswer{"Cancelled", {"cancel"}, std::nullopt, {}},
+        PortalAnswer{"Failed", {"fail"}, std::nullopt, {"failed (response 2)"}},
+        PortalAnswer{"NaN", {"colour:nan,0.5,0.5"}, std::nullopt, {refused}},
+        PortalAnswer{"Negative", {"colour:0.5,-0.1,0.5"}, std::nullopt, {refused}},
+        PortalAnswer{"AboveOne", {"colour:0.5,0.5,1.5"}, std::nullopt, {refused}},
+        PortalAnswer{"TwoNumbers", {"colour:0.5,0.5"}, std::nullopt, {refused}},
+        PortalAnswer{"Strings", {"type:(sss)"}, std::nullopt, {refused}},
+        PortalAnswer{"Text", {"type:s"}, std::nullopt, {refused}},
+        PortalAnswer{"Array", {"type:ad"}, std::nullopt, {refused}},
+        PortalAnswer{"NoColour", {"missing"}, std::nullopt, {refused}},
+        PortalAnswer{"WrongReply", {"badreply"}, std::nullopt, {"failed (response 2)"}},
+        PortalAnswer{"OtherSender",
+                     {"colour:0.2,0.4,0.6", "--spoof"},
+                     0x336699,
+                     {"which is not the desktop portal"}}),
+    [](const testing::TestParamInfo<PortalAnswer>& p) { return p.param.name; });
+
+TEST_F(PortalPick, WaitingForAnAnswerKeepsTheDialogAliveAndTheUserCanStopIt)
+{
+    startWith({"silent"});
+    openExpanded();
+    requestPick();
+    // Still painting: uncovered, it shows itself again, not the cover.
+    const xt::Rect c = dialogClient();
+    const xt::Rgb background = display().grab(c).pixel(0, 0);
+    {
+        xt::CoverWindow cover(display(), c, 0x123456);
+        cover.show();
+        cover.hide();
+    }
+    EXPECT_TRUE(screenShows(desktop(), {c.x, c.y, 4, 4}, [background](const xt::Image& image) {
+        std::optional<std::string> complaint;
+        if (const auto m = image.firstMismatch(background)) {
+            std::ostringstream os;
+            os << *m;
+            complaint = os.str();
+        }
+        return complaint;
+    }));
+    // The mnemonic again stops waiting; then a new pick can start, and be stopped too.
+    withdrawPick();
+    waitFirstPickEnded();
+    acceptShows(black);
+}
+
+TEST_F(PortalPick, APortalWithoutAPickerLeavesTheButtonDisabled)
+{
+    startWith({});
+    openExpanded();
+    display().pressKeys("alt+p");
+    display().pressKeys("ctrl+shift+p");
+    // Had either started a pick, the frontend would have refused it, and the program said so.
+    acceptShows(black);
+}
+
+TEST_F(PortalPick, WithoutASessionBusTheButtonIsDisabled)
+{
+    xt::Environment env = session().environment();
+    env.erase("DBUS_SESSION_BUS_ADDRESS");
+    env["COLOUR_DIALOG_PICKER"] = "portal";
+    launchWith(env);
+    openExpanded();
+    display().pressKeys("alt+p");
+    acceptShows(black);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,198 @@
+// The dialog in every language it speaks, and in a pseudo-translation longer than any: nothing
+// cut off, every mnemonic there and unique, every text translated, Arabic right to left.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QKeySequence>
+#include <QLabel>
+#include <QTranslator>
+
+#include "fw/colour_dialog.h"
+#include "ip/dialog_driver.h"
+#include "translations.h"
+
+namespace {
+
+// Each text 40 % longer, its letters accented, its placeholders and mnemonic letter kept, and
+// marked with brackets so that a text that never passed through here shows.
+QString pseudo(const QString& source)
+{
+    const QString plain = QStringLiteral("aeiouyAEIOUYcnCN");
+    const QString accented = QStringLiteral("áéîöûÿÅÉÎÖÛŸçñÇÑ");
+    QString out = QStringLiteral("[");
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        const QChar c = source[i];
+        const bool keep = (i > 0 && source[i - 1] == QLatin1Char('&')) ||
+                          (i > 0 && source[i - 1] == QLatin1Char('%') && c.isDigit());
+        const qsizetype at = plain.indexOf(c);
+        out += keep || at < 0 ? c : accented[at];
+    }
+    out += QString((source.size() * 2 + 4) / 5, QChar(0x0175));  // ŵ, a wide letter
+    out += QLatin1Char(']');
+    return out;
+}
+
+class PseudoTranslator final : public QTranslator
+{
+public:
+    [[nodiscard]] bool isEmpty() const override { return false; }
+    [[nodiscard]] QString translate(const char* context, const char* source,
+                                    const char* /*disambiguation*/, int /*n*/) const override
+    {
+        // The layout direction is a setting, not a text.
+        if (qstrcmp(context, "QGuiApplication") == 0) {
+            return {};
+        }
+        return pseudo(QString::fromUtf8(source));
+    }
+};
+
+// The mnemonics of the dialog in English: basic and custom colours, define, the six fields,
+// hex, pick and add.
+constexpr std::size_t MnemonicCount = 12;
+
+std::vector<QString> textsOf(const QWidget& w)
+{
+    std::vector<QString> texts{w.accessibleName(), w.toolTip(), w.accessibleDescription()};
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+        texts.push_back(label->text());
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
+        texts.push_back(button->text());
+    }
+    return texts;
+}
+
+QString textOf(const QWidget& w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
+        return button->text();
+    }
+    return {};
+}
+
+struct Language
+{
+    const char* name;
+    Qt::LayoutDirection direction;
+    friend void PrintTo(const Language& l, std::ostream* os) { *os << l.name; }
+};
+
+class InLanguage : public testing::TestWithParam<Language>
+{
+protected:
+    void SetUp() override
+    {
+        if (std::string(GetParam().name) == "pseudo") {
+            translator = std::make_unique<PseudoTranslator>();
+        } else {
+            translator = std::make_unique<QTranslator>();
+            ASSERT_TRUE(translator->load(QStringLiteral(":/i18n/fw_") +
+                                         QString::fromLatin1(GetParam().name)));
+        }
+        QCoreApplication::installTranslator(translator.get());
+    }
+    // Removing the translator puts the application back in English, left to right.
+    void TearDown() override { translator.reset(); }
+
+    std::unique_ptr<QTranslator> translator;
+};
+
+TEST_P(InLanguage, NothingCutOffEveryMnemonicUniqueEveryTextTranslated)
+{
+    const Language& language = GetParam();
+    const bool isPseudo = std::string(language.name) == "pseudo";
+    CColorDialog dialog(0, CC_FULLOPEN);
+    ip::runModal(dialog, [&](QDialog& window) {
+        EXPECT_NE(window.windowTitle(), QStringLiteral("Colour"));
+        EXPECT_EQ(window.layoutDirection(), language.direction);
+        std::set<QKeySequence> mnemonics;
+        std::size_t withMnemonic = 0;
+        for (const QWidget* w : window.findChildren<QWidget*>()) {
+            const QString text = textOf(*w);
+            if (!text.isEmpty()) {
+                SCOPED_TRACE(text.toStdString());
+                EXPECT_TRUE(w->isVisible());
+                EXPECT_GE(w->width(), w->sizeHint().width());
+                EXPECT_GE(w->height(), w->sizeHint().height());
+                const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+                if (!mnemonic.isEmpty()) {
+                    ++withMnemonic;
+                    EXPECT_TRUE(mnemonics.insert(mnemonic).second)
+                        << "a second " << mnemonic.toString().toStdString();
+                }
+            }
+            // Every text the dialog shows or speaks came through the translation.
+            if (isPseudo) {
+                for (const QString& t : textsOf(*w)) {
+                    EXPECT_TRUE(t.isEmpty() || t.startsWith(QLatin1Char('['))) << t.toStdString();
+                }
+            }
+        }
+        EXPECT_EQ(withMnemonic, MnemonicCount);
+        EXPECT_EQ(mnemonics.size(), MnemonicCount);
+        window.reject();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, InLanguage,
+    testing::Values(Language{"pseudo", Qt::LeftToRight}, Language{"de", Qt::LeftToRight},
+                    Language{"fr", Qt::LeftToRight}, Language{"es", Qt::LeftToRight},
+                    Language{"ja", Qt::LeftToRight}, Language{"ar", Qt::RightToLeft}),
+    [](const testing::TestParamInfo<Language>& p) { return p.param.name; });
+
+struct Choice
+{
+    QStringList uiLanguages;
+    QString loaded;
+};
+
+// The first of the user's languages the dialog speaks wins; English, its own, wins over any
+// that follows it.
+TEST(Translations, TakeTheFirstLanguageSpokenAndEnglishBeforeAnyAfterIt)
+{
+    const std::vector<Choice> cases{
+        {{QStringLiteral("de-DE"), QStringLiteral("de")}, QStringLiteral("de")},
+        {{QStringLiteral("it-IT"), QStringLiteral("de-AT"), QStringLiteral("fr")},
+         QStringLiteral("de")},
+        {{QStringLiteral("es-419")}, QStringLiteral("es")},
+        {{QStringLiteral("zh-Hant-TW"), QStringLiteral("fr-CA")}, QStringLiteral("fr")},
+        {{QStringLiteral("ja-JP")}, QStringLiteral("ja")},
+        {{QStringLiteral("ar-EG")}, QStringLiteral("ar")},
+        {{QStringLiteral("en-GB"), QStringLiteral("de-DE")}, QString()},
+        {{QStringLiteral("C"), QStringLiteral("fr")}, QString()},
+        {{QStringLiteral("pt-BR")}, QString()},
+        {{}, QString()},
+    };
+    for (const Choice& c : cases) {
+        SCOPED_TRACE(c.uiLanguages.join(QLatin1Char(':')).toStdString());
+        EXPECT_EQ(fw::Translations(c.uiLanguages).language(), c.loaded);
+    }
+}
+
+// Installed, Arabic brings the toolkit's own Arabic (its context menus and standard buttons)
+// and turns the application right to left; gone, both go back.
+TEST(Translations, BringTheToolkitsOwnAndTheLanguagesDirection)
+{
+    const char* undo = "&Undo";
+    {
+        fw::Translations arabic({QStringLiteral("ar")});
+        arabic.install();
+        EXPECT_NE(QCoreApplication::translate("QLineEdit", undo), QLatin1String(undo));
+        EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        EXPECT_EQ(arabic.translate("ColourName", "red"), "أحمر");
+    }
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", undo), QLatin1String(undo));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+// The desktop portal on a session's bus: the real frontend (xdg-desktop-portal), with the bed's
+// own screenshot backend behind it, or with no backend at all.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "xt/process.h"
+#include "xt/session.h"
+#include "xt/temp_dir.h"
+
+namespace xt {
+
+class Portal
+{
+public:
+    // `answer` is the backend's command line after its bus name (see portal/backend.cpp); empty,
+    // the frontend runs without any backend and so offers no screenshot interface. Returns once
+    // the frontend owns its name. Throws Error if a part does not come up.
+    Portal(const Session& session, const std::vector<std::string>& answer);
+    Portal(const Portal&) = delete;
+    Portal& operator=(const Portal&) = delete;
+
+    // The requests that reached the backend, as "PickColor <parent window>".
+    [[nodiscard]] std::vector<std::string> requests();
+    // How many requests the frontend was told to close before they were answered.
+    [[nodiscard]] std::size_t closed();
+    [[nodiscard]] std::string frontendErrors();
+
+private:
+    TempDir m_dir{"xt-portal"};
+    std::optional<Process> m_backend;
+    std::optional<Process> m_frontend;
+};
+
+// Whether `name` has an owner on the bus at `address`, asked with the bus's own command-line
+// client.
+[[nodiscard]] bool nameHasOwner(const Environment& env, const std::string& name);
+
+}  // namespace xt
