@@ -205,15 +205,15 @@ QMargins frameMarginsBeforeMap(Qt::WindowFlags flags)
 {
     // A stand-in of the same kind is asked about, not the window itself: once a widget's native
     // window exists before it is first shown, the toolkit no longer starts it minimized.
+    if (const auto early = normalFrameAskedEarly(flags)) {
+        return *early;
+    }
     QWindow probe;
     probe.setFlags(flags);
     probe.create();
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 != nullptr &&
         x11->connection() != nullptr && x11->display() != nullptr) {
-        if (const auto early = normalFrameAskedEarly(flags)) {
-            return *early;
-        }
         return askX11WindowManager(x11->connection(), x11->display(),
                                    static_cast<xcb_window_t>(probe.winId()));
     }
