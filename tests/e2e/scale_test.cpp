@@ -204,15 +204,10 @@ std::optional<xt::Rect> findField(const xt::Image& image)
     return std::nullopt;
 }
 
-// A click on any device pixel of the field gives the colour drawn there: the field is drawn at
-// the middle luminance, so that is typed first.
+// The field is its 240 x 180 units at every scale, and a click on any device pixel of it gives
+// the colour drawn there: the field is drawn at the middle luminance, so that is typed first.
 TEST_P(ScaledDesktop, EveryFieldPointPicksTheColourUnderThePointer)
 {
-    if (scale() != std::floor(scale())) {
-        GTEST_SKIP() << "at a fractional scale the dialog comes back from the X server a unit "
-                        "shorter than laid out and the field is squeezed by a row; the "
-                        "in-process scale tests cover 1.25 and 1.5";
-    }
     // Corners, odd pixels and the middle, clear of the ring on the bottom row.
     const std::vector<std::pair<double, double>> points{
         {0.0, 0.0}, {1.0, 0.0}, {0.0, 0.5}, {0.5, 0.5}, {0.77, 0.3}, {1.0, 0.93}, {0.3, 0.61}};
@@ -234,6 +229,9 @@ TEST_P(ScaledDesktop, EveryFieldPointPicksTheColourUnderThePointer)
             return field.has_value() &&
                    image.pixel(field->x + field->width / 2, field->y + field->height / 2) != white;
         })) << "no field at that luminance in the dialog";
+        // Whole: 240 x 180 units, not a row fewer where the window came back short.
+        EXPECT_EQ(field->width, std::lround(240 * scale()));
+        EXPECT_EQ(field->height, std::lround(180 * scale()));
         const xt::Point at{field->x + static_cast<int>(fx * (field->width - 1)),
                            field->y + static_cast<int>(fy * (field->height - 1))};
         const xt::Rgb under = image.pixel(at);
