@@ -645,8 +645,8 @@ std::vector<bench::Target> targets(const bench::Results& r)
             const bench::Interval ci95 = bench::bootstrapMedian(valuesOf(*mine));
             list.push_back({goal, summaryText(*s, ci95, 1, ""), meets(*s, ci95)});
         };
-    ratio("plain Qt window", "startup_drawn", 1.0,
-          "start-up to first paint no slower than the plain Qt window (ratio ≤ 1.0)");
+    ratio("plain Qt window", "startup_drawn", 0.85,
+          "start-up to first paint at most 0.85× the plain Qt window's");
     ratio("zenity", "startup_drawn", 0.5, "start-up to first paint at most half of zenity's");
     ratio("plain Qt window", "peak_rss", 1.05, "peak memory at most 1.05× the plain Qt window's");
     absolute("idle_wakeups",

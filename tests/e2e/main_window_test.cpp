@@ -15,7 +15,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class MainWindow : public LaneTest<Scenario>
+// The program started plainly, its main window on the screen.
+class Started : public ProgramTest
 {
 protected:
     void SetUp() override
@@ -27,6 +28,8 @@ protected:
 
     [[nodiscard]] xt::Rect client() const { return desktop().clientRect(window); }
 };
+
+using MainWindow = On<Started, Scenario>;
 
 // Where the window manager says how large its frame is (X11), the outer rectangle is the created
 // one, title bar and borders included.
@@ -118,17 +121,7 @@ struct Resize
     friend void PrintTo(const Resize& r, std::ostream* os) { *os << r.name; }
 };
 
-class MainWindowResize : public LaneTest<Resize>
-{
-protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        launch();
-        waitShown();
-    }
-    [[nodiscard]] xt::Rect client() const { return desktop().clientRect(window); }
-};
+using MainWindowResize = On<Started, Resize>;
 
 // The button keeps its place and size: enlarged, the new area is white; shrunk below the
 // button, the button is clipped at the client's edge, still starting at (12,12).
@@ -228,16 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
          screen}})),
     laneCaseName<ShowCommand>);
 
-class MainWindowClose : public LaneTest<xt::CloseRoute>
-{
-protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        launch();
-        waitShown();
-    }
-};
+using MainWindowClose = On<Started, xt::CloseRoute>;
 
 // The timeout only keeps a hanging program from stalling the run; it is no speed check.
 TEST_P(MainWindowClose, EndsTheProgramWithExitCodeZero)
