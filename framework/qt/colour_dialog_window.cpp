@@ -497,8 +497,9 @@ void ColourDialogWindow::expand()
         return;
     }
     m_editor->show();
-    // Grown to the right, it may now reach past the edge of a small screen.
+    holdWindowSize(*this, layout()->totalSizeHint());
     layout()->activate();
+    // Grown to the right, it may now reach past the edge of a small screen.
     keepInWorkArea(*this);
     m_field->setFocus(Qt::TabFocusReason);
     m_define->setExpanded(true);
