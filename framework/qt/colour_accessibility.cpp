@@ -6,10 +6,10 @@
 #include "colour_edit.h"
 #include "dialog_accessible.h"
 #include "edit_accessible.h"
-#include "expand_button.h"
 #include "hue_sat_field.h"
 #include "lum_bar.h"
 #include "picker_accessible.h"
+#include "spoken_button.h"
 #include "swatch.h"
 #include "swatch_accessible.h"
 #include "swatch_grid.h"
@@ -41,8 +41,8 @@ QAccessibleInterface* colourAccessible(const QString& /*className*/, QObject* ob
     if (auto* bar = dynamic_cast<LumBar*>(widget)) {
         return new LumBarAccessible(bar);
     }
-    if (auto* button = dynamic_cast<ExpandButton*>(widget)) {
-        return new ExpandButtonAccessible(button);
+    if (auto* button = dynamic_cast<SpokenButton*>(widget)) {
+        return new SpokenButtonAccessible(button);
     }
     if (auto* dialog = dynamic_cast<QDialog*>(widget)) {
         return new DialogAccessible(dialog);

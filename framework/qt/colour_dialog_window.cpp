@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include <QAccessible>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -22,6 +21,7 @@
 #include "fw/colour_text.h"
 #include "hue_sat_field.h"
 #include "lum_bar.h"
+#include "spoken_button.h"
 #include "spoken_colour.h"
 #include "swatch.h"
 #include "swatch_grid.h"
@@ -92,11 +92,7 @@ QString customName(int index, COLORREF colour)
 QPushButton* makeButton(const QString& text, const QString& name, const char* objectName,
                         QWidget* parent)
 {
-    auto* button = addChild<QPushButton>(parent, text);
-    // The text names the button already; naming it again with the same would be announced.
-    if (name != QString(text).remove(QLatin1Char('&'))) {
-        button->setAccessibleName(name);
-    }
+    auto* button = addChild<SpokenButton>(parent, text, name);
     button->setObjectName(QLatin1String(objectName));
     return button;
 }
@@ -183,16 +179,10 @@ void ColourDialogWindow::buildBasicPart(QBoxLayout& column)
     m_custom->setObjectName(QStringLiteral("customColours"));
     m_custom->setAccessibleName(QCoreApplication::translate("ColourDialog", "Custom colours"));
 
-    // Named without the arrows, which a translation may place as it likes, and the mnemonic.
     m_define = addChild<ExpandButton>(
-        this, QCoreApplication::translate("ColourDialog", "&Define Custom Colours >>"));
+        this, QCoreApplication::translate("ColourDialog", "&Define Custom Colours >>"),
+        QCoreApplication::translate("ColourDialog", "Define Custom Colours"));
     m_define->setObjectName(QStringLiteral("defineButton"));
-    // Naming it again with the name it has already would be announced.
-    const QString defineName = QCoreApplication::translate("ColourDialog", "Define Custom Colours");
-    const QAccessibleInterface* defineAccessible = QAccessible::queryAccessibleInterface(m_define);
-    if (defineAccessible == nullptr || defineAccessible->text(QAccessible::Name) != defineName) {
-        m_define->setAccessibleName(defineName);
-    }
     m_ok = makeButton(QCoreApplication::translate("ColourDialog", "OK"),
                       QCoreApplication::translate("ColourDialog", "OK"), "okButton", this);
     m_ok->setDefault(true);
@@ -507,8 +497,9 @@ void ColourDialogWindow::expand()
         return;
     }
     m_editor->show();
-    // Grown to the right, it may now reach past the edge of a small screen.
+    holdWindowSize(*this, layout()->totalSizeHint());
     layout()->activate();
+    // Grown to the right, it may now reach past the edge of a small screen.
     keepInWorkArea(*this);
     m_field->setFocus(Qt::TabFocusReason);
     m_define->setExpanded(true);

@@ -58,4 +58,11 @@ QColor selectionMarkColour(const QPalette& palette)
          QColor(Qt::white)});
 }
 
+QColor onSelectionMarkColour(const QPalette& palette)
+{
+    return firstContrasting(selectionMarkColour(palette), {palette.color(QPalette::HighlightedText),
+                                                           palette.color(QPalette::Window),
+                                                           QColor(Qt::black), QColor(Qt::white)});
+}
+
 }  // namespace fw

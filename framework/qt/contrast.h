@@ -19,5 +19,8 @@ inline constexpr double MarkContrast = 3.0;
 [[nodiscard]] QColor edgeColour(const QPalette& palette);
 // The selection's colour, where it stands out from the window's background; else the text's.
 [[nodiscard]] QColor selectionMarkColour(const QPalette& palette);
+// A mark drawn over the selection's: the selection's text colour where it stands out from
+// selectionMarkColour(), else the window's background, else black or white.
+[[nodiscard]] QColor onSelectionMarkColour(const QPalette& palette);
 
 }  // namespace fw

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 
 #include "expand_button.h"
+#include "spoken_button.h"
 
 namespace fw {
 
@@ -17,36 +18,33 @@ QAccessible::State DialogAccessible::state() const
     return s;
 }
 
-ExpandButtonAccessible::ExpandButtonAccessible(ExpandButton* button)
+SpokenButtonAccessible::SpokenButtonAccessible(SpokenButton* button)
     : QAccessibleWidget(button, QAccessible::Button), m_button(button)
 {}
 
-QAccessible::State ExpandButtonAccessible::state() const
+QAccessible::State SpokenButtonAccessible::state() const
 {
-    const ExpandButton& button = *m_button;
     QAccessible::State s = QAccessibleWidget::state();
-    s.expandable = true;
-    s.expanded = button.expanded();
-    s.collapsed = !button.expanded();
-    s.defaultButton = button.isDefault();
+    s.pressed = m_button->isDown();
+    s.defaultButton = m_button->isDefault();
+    if (const auto* expanding = dynamic_cast<const ExpandButton*>(m_button)) {
+        s.expandable = true;
+        s.expanded = expanding->expanded();
+        s.collapsed = !expanding->expanded();
+    }
     return s;
 }
 
-QString ExpandButtonAccessible::text(QAccessible::Text t) const
+QString SpokenButtonAccessible::text(QAccessible::Text t) const
 {
-    // The arrows say "opens more" to the eye; the expandable state says it to the ear.
+    // Given here rather than set as the widget's name, which would be announced as a change.
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-        QString name = m_button->text();
-        name.remove(QLatin1Char('&'));
-        if (name.endsWith(QLatin1String(">>"))) {
-            name.chop(2);
-        }
-        return name.trimmed();
+        return m_button->spokenName();
     }
     return QAccessibleWidget::text(t);
 }
 
-QStringList ExpandButtonAccessible::actionNames() const
+QStringList SpokenButtonAccessible::actionNames() const
 {
     QStringList names;
     if (widget()->isEnabled()) {
@@ -55,7 +53,7 @@ QStringList ExpandButtonAccessible::actionNames() const
     return names << QAccessibleWidget::actionNames();
 }
 
-void ExpandButtonAccessible::doAction(const QString& action)
+void SpokenButtonAccessible::doAction(const QString& action)
 {
     if (action == pressAction() && widget()->isEnabled()) {
         m_button->click();
@@ -64,7 +62,7 @@ void ExpandButtonAccessible::doAction(const QString& action)
     QAccessibleWidget::doAction(action);
 }
 
-QStringList ExpandButtonAccessible::keyBindingsForAction(const QString& action) const
+QStringList SpokenButtonAccessible::keyBindingsForAction(const QString& action) const
 {
     if (action == pressAction()) {
         const QKeySequence mnemonic = QKeySequence::mnemonic(m_button->text());

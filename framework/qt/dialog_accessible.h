@@ -1,5 +1,6 @@
-// The colour dialog's window and its expanding button to a screen reader: the window says it is
-// modal, the button whether the part it opens is open, and keeps its action once it is.
+// The colour dialog's window and its buttons to a screen reader: the window says it is modal, a
+// button its own spoken name, and the expanding one whether the part it opens is open, keeping
+// its action once it is.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -8,7 +9,7 @@ class QDialog;
 
 namespace fw {
 
-class ExpandButton;
+class SpokenButton;
 
 class DialogAccessible final : public QAccessibleWidget
 {
@@ -17,10 +18,10 @@ public:
     [[nodiscard]] QAccessible::State state() const override;
 };
 
-class ExpandButtonAccessible final : public QAccessibleWidget
+class SpokenButtonAccessible final : public QAccessibleWidget
 {
 public:
-    explicit ExpandButtonAccessible(ExpandButton* button);
+    explicit SpokenButtonAccessible(SpokenButton* button);
 
     [[nodiscard]] QAccessible::State state() const override;
     [[nodiscard]] QString text(QAccessible::Text t) const override;
@@ -29,7 +30,7 @@ public:
     [[nodiscard]] QStringList keyBindingsForAction(const QString& action) const override;
 
 private:
-    ExpandButton* m_button;  // outlives this: the toolkit deletes the interface with it
+    SpokenButton* m_button;  // outlives this: the toolkit deletes the interface with it
 };
 
 }  // namespace fw

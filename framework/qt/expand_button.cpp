@@ -4,13 +4,6 @@
 
 namespace fw {
 
-ExpandButton::ExpandButton(const QString& text, QWidget* parent) : QPushButton(parent)
-{
-    // Set here, not in the base: the text's change event makes the toolkit ask for the button's
-    // accessible interface, which must see an ExpandButton already.
-    setText(text);
-}
-
 void ExpandButton::setExpanded(bool expanded)
 {
     if (expanded == m_expanded) {

@@ -1,14 +1,14 @@
 // A push button that opens a part of its window, and says whether that part is open.
 #pragma once
 
-#include <QPushButton>
+#include "spoken_button.h"
 
 namespace fw {
 
-class ExpandButton final : public QPushButton
+class ExpandButton final : public SpokenButton
 {
 public:
-    ExpandButton(const QString& text, QWidget* parent);
+    using SpokenButton::SpokenButton;
 
     [[nodiscard]] bool expanded() const noexcept { return m_expanded; }
     void setExpanded(bool expanded);

@@ -226,6 +226,9 @@ void placeCentredOver(QWidget& window, const QWidget* owner)
     // The toolkit centres a dialog on a guess of its frame, which under some window managers is
     // the title bar's height off; the real frame is asked for instead.
     window.adjustSize();
+    if (window.minimumSize() == window.maximumSize()) {
+        holdWindowSize(window, window.size());
+    }
     const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
     const QMargins m = frameInUnits(frameMarginsBeforeMap(window.windowFlags()),
                                     screen != nullptr ? screen->devicePixelRatio() : 1.0);

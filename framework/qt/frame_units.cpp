@@ -55,6 +55,12 @@ double scaleAt(QPoint point)
     return screen != nullptr ? screen->devicePixelRatio() : 1.0;
 }
 
+void holdWindowSize(QWidget& window, QSize size)
+{
+    window.setBaseSize(size);
+    window.setFixedSize(size);
+}
+
 void keepInWorkArea(QWidget& window)
 {
     const QScreen* screen = window.screen();

@@ -4,6 +4,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 
 class QScreen;
 class QWidget;
@@ -20,6 +21,12 @@ namespace fw {
 
 // The scale of the screen that holds `point`, or of the primary screen; 1 without any.
 [[nodiscard]] double scaleAt(QPoint point);
+
+// Holds a top-level window at `size`. The toolkit has an X window manager size windows in steps
+// of one of its units, rounded to device pixels (2 at 1.5), counted from a base of nothing, so an
+// odd number of pixels comes back a step, and a unit, short; counted from the size itself, the
+// size stays whole.
+void holdWindowSize(QWidget& window, QSize size);
 
 // Moves a shown top-level window, frame and all, back into the work area of its screen where it
 // sticks out, as far as it fits.

@@ -50,13 +50,24 @@ protected:
     Object program;
     Object dialog;
     xt::WindowId dialogWindow = 0;
+    // The language the program starts in, by LANGUAGE, and the dialog's caption in it.
+    std::string language;
+    std::string dialogTitle = dialogCaption;
 
     void SetUp() override
     {
         OnX11<ProgramTest>::SetUp();
         session().startAccessibility();
         atspi.emplace(session());
-        launch();
+        if (language.empty()) {
+            launch();
+        } else {
+            xt::Environment env = session().environment();
+            env["LANGUAGE"] = language;
+            app.emplace(session().start(e2e::program(), {}, env));
+            window = display().findClient(caption);
+            driver.emplace(desktop(), window);
+        }
         waitShown();
         ASSERT_TRUE(screenShows(desktop(), display().clientRect(window), whiteAroundButton));
         program = atspi->application(app->pid());
@@ -80,7 +91,7 @@ protected:
     void open()
     {
         mainButton().doAction("Press");
-        dialogWindow = display().findClient(dialogCaption);
+        dialogWindow = display().findClient(dialogTitle);
         ASSERT_TRUE(atspi->waitUntil([&] {
             const std::vector<Object> up = dialogs();
             if (up.size() != 1) {
@@ -118,6 +129,26 @@ protected:
             }
         }
         return checked;
+    }
+
+    // The name changes announced since the events were last cleared, by object.
+    [[nodiscard]] std::map<std::string, int> nameEvents() const
+    {
+        atspi->settle(program);
+        std::map<std::string, int> bySource;
+        for (const xt::atspi::Event& e : atspi->events()) {
+            if (e.type == "object:property-change:accessible-name") {
+                ++bySource[e.source.label() + " (" + e.source.description() + ")"];
+            }
+        }
+        return bySource;
+    }
+
+    void expectEachNamedOnce() const
+    {
+        for (const auto& [source, count] : nameEvents()) {
+            EXPECT_EQ(count, 1) << source << " was named " << count << " times on opening";
+        }
     }
 
     void expand()
@@ -347,20 +378,8 @@ TEST_F(AccessibleDialog, ExactlyOneObjectHasTheFocus)
 // announced only when it changes.
 TEST_F(AccessibleDialog, NoEventsForNamesThatDidNotChange)
 {
-    const auto nameEvents = [&] {
-        atspi->settle(program);
-        std::map<std::string, int> bySource;
-        for (const xt::atspi::Event& e : atspi->events()) {
-            if (e.type == "object:property-change:accessible-name") {
-                ++bySource[e.source.label() + " (" + e.source.description() + ")"];
-            }
-        }
-        return bySource;
-    };
     open();
-    for (const auto& [source, count] : nameEvents()) {
-        EXPECT_EQ(count, 1) << source << " was named " << count << " times on opening";
-    }
+    expectEachNamedOnce();
     atspi->clearEvents();
     const Object right = swatch(basicGrid, basicIndexOf(RGB(0, 0, 0)) + 1);
     display().pressKey("Right");
@@ -377,6 +396,25 @@ TEST_F(AccessibleDialog, NoEventsForNamesThatDidNotChange)
     EXPECT_EQ(nameEvents(),
               (std::map<std::string, int>{{added.label() + " (" + added.description() + ")", 1}}))
         << "on adding a custom colour";
+}
+
+// Where a translation puts the define button's mnemonic inside its text, the name a screen
+// reader says is still the plain one, and it is announced once.
+class AccessibleDialogInJapanese : public AccessibleDialog
+{
+protected:
+    AccessibleDialogInJapanese()
+    {
+        language = "ja";
+        dialogTitle = "色の設定";
+    }
+};
+
+TEST_F(AccessibleDialogInJapanese, NamesTheDefineButtonPlainlyAndOnce)
+{
+    open();
+    EXPECT_TRUE(dialog.find("push button", "色の作成")) << "no define button named 色の作成";
+    expectEachNamedOnce();
 }
 
 struct SpinButton

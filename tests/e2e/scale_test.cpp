@@ -1,9 +1,11 @@
 // The program at other scales, screen sizes and directions than the desktop the other tests
 // run on: each case sets up the screen and the toolkit's environment it needs, and the program's
-// figures, in its own units, must come out that many device pixels on the screen.
+// figures, in its own units, must come out that many device pixels on the screen. On X11 the
+// toolkit is told the scale; on Wayland the compositor's output has it, and tells the toolkit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -14,16 +16,17 @@
 
 #include "fw/colour_model.h"
 #include "support.h"
+#include "xt/sway_session.h"
 
 namespace e2e {
 namespace {
 
 using namespace std::chrono_literals;
 
-// Every case names the lanes it holds on (2 on Wayland is sway's output scale). The screen sizes
-// and X resources are the X session's, so this fixture runs the cases' X11 lane.
 using xt::Lane;
 
+// Every case names the lanes it holds on. On Wayland the screen is sway's output, its size in
+// pixels and `scale` its scale; the X resources are the X session's alone.
 struct Desktop
 {
     const char* name;
@@ -31,11 +34,29 @@ struct Desktop
     std::map<std::string, std::string> toolkit;  // variables for the program's run
     xt::SessionScreen screen;
     std::vector<std::string> args;
-    std::vector<Lane> lanes{Lane::X11};
+    xt::Lanes lanes = xt::x11Only;
     friend void PrintTo(const Desktop& d, std::ostream* os) { *os << d.name; }
 };
 
+// A table's cases on X11 alone, for what holds only there.
+std::vector<OnLane<Desktop>> onX11(const std::vector<Desktop>& cases)
+{
+    std::vector<OnLane<Desktop>> x11;
+    for (const OnLane<Desktop>& c : onLanes(cases)) {
+        if (c.lane == Lane::X11) {
+            x11.push_back(c);
+        }
+    }
+    return x11;
+}
+
 constexpr xt::Rgb red = 0xFF0000;
+
+xt::Rgb rgbOf(COLORREF c)
+{
+    return static_cast<xt::Rgb>(GetRValue(c)) << 16U | static_cast<xt::Rgb>(GetGValue(c)) << 8U |
+           GetBValue(c);
+}
 
 // A rectangle of the program's units in device pixels: each edge scaled and rounded.
 xt::Rect scaled(const xt::Rect& r, double scale)
@@ -63,33 +84,46 @@ int slackAt(double scale)
     return scale == 1.0 ? 0 : 1;
 }
 
-class ScaledDesktop : public testing::TestWithParam<Desktop>
+class ScaledDesktop : public testing::TestWithParam<OnLane<Desktop>>
 {
 protected:
-    std::optional<xt::Session> session;
-    std::optional<xt::Display> display;
-    std::unique_ptr<xt::Desktop> desktop;  // over `display`, for the screen checks
+    std::optional<xt::Session> session;  // on the X11 lane
+    std::optional<xt::Display> display;  // on the X11 lane
+    std::unique_ptr<xt::Desktop> desktop;
     std::optional<xt::Process> app;
     xt::WindowId window = 0;
     xt::WindowId dialog = 0;
 
+    [[nodiscard]] static const Desktop& param() { return GetParam().c; }
+    [[nodiscard]] static Lane lane() { return GetParam().lane; }
+
     void SetUp() override
     {
-        const std::vector<Lane>& lanes = GetParam().lanes;
-        if (std::find(lanes.begin(), lanes.end(), Lane::X11) == lanes.end()) {
-            GTEST_SKIP() << "a case for the Wayland lane only";
+        if (lane() == Lane::X11) {
+            session.emplace(param().screen);
+            display.emplace(session->displayName());
+            desktop = xt::desktopOver(*session, *display);
+        } else {
+            desktop = xt::makeDesktop(xt::SwayScreen{param().screen.width, param().screen.height,
+                                                     static_cast<int>(param().scale)});
         }
-        session.emplace(GetParam().screen);
-        display.emplace(session->displayName());
-        desktop = xt::desktopOver(*session, *display);
-        xt::Environment env = session->environment();
-        for (const auto& [name, value] : GetParam().toolkit) {
+        xt::Environment env = desktop->environment();
+        for (const auto& [name, value] : param().toolkit) {
             env[name] = value;
         }
-        app.emplace(session->start(program(), GetParam().args, env));
-        window = display->findClient(caption);
-        ASSERT_TRUE(display->waitUntil(
-            [&] { return display->mapped(window) && display->frameExtents(window).has_value(); }));
+        app.emplace(desktop->start(program(), param().args, env));
+        window = desktop->findClient(caption);
+        ASSERT_TRUE(desktop->waitUntil([&] { return desktop->mapped(window) && framed(window); }));
+        // sway lists a window before the program has drawn it; drawn, it takes clicks.
+        if (!display) {
+            ASSERT_TRUE(mainFilledWith(white));
+        }
+    }
+
+    // On X11 once the window manager has framed it; sway draws no frame.
+    [[nodiscard]] bool framed(xt::WindowId w) const
+    {
+        return !display || display->frameExtents(w).has_value();
     }
 
     void TearDown() override
@@ -100,27 +134,40 @@ protected:
         }
     }
 
-    [[nodiscard]] static double scale() { return GetParam().scale; }
-    [[nodiscard]] xt::Rect client() const { return display->clientRect(window); }
+    [[nodiscard]] static double scale() { return param().scale; }
+    [[nodiscard]] xt::Rect client() const { return desktop->clientRect(window); }
 
     void openDialog()
     {
         const xt::Rect b = scaled(button, scale());
-        display->click(client().x + b.centre().x, client().y + b.centre().y);
-        dialog = display->findClient("Colour");
-        ASSERT_TRUE(display->waitUntil([&] {
-            return display->mapped(dialog) && display->activeWindow() == dialog &&
-                   display->frameExtents(dialog).has_value();
+        desktop->click({client().x + b.centre().x, client().y + b.centre().y});
+        dialog = desktop->findClient(dialogCaption);
+        ASSERT_TRUE(desktop->waitUntil([&] {
+            return desktop->mapped(dialog) && desktop->activeWindow() == dialog && framed(dialog);
         })) << "the colour dialog did not come up";
     }
 
-    // "Define Custom Colours >>" by its mnemonic; the dialog grows to the right.
+    // "Define Custom Colours >>" by its mnemonic; the dialog grows to the right. On Wayland the
+    // compositor may hand the dialog the keys before the toolkit takes it for the active window,
+    // and until then no mnemonic answers: the chord goes again until one does, as a user presses
+    // a key again. Once open, it only takes the focus into the editor.
     void expand()
     {
-        const int before = display->clientRect(dialog).width;
-        display->pressKeys("alt+d");
-        ASSERT_TRUE(display->waitUntil([&] { return display->clientRect(dialog).width > before; }))
-            << "the dialog did not expand";
+        const int before = desktop->clientRect(dialog).width;
+        const auto grown = [&] { return desktop->clientRect(dialog).width > before; };
+        const auto deadline = std::chrono::steady_clock::now() + xt::defaultTimeout;
+        do {
+            desktop->pressKeys("alt+d");
+        } while (!desktop->waitUntil(grown, 500ms) && std::chrono::steady_clock::now() < deadline);
+        ASSERT_TRUE(grown()) << "the dialog did not expand";
+    }
+
+    // Answers the dialog with Enter, and waits until it is gone.
+    void acceptDialog()
+    {
+        desktop->pressKey("Return");
+        ASSERT_TRUE(desktop->waitUntil([&] { return !desktop->exists(dialog); }))
+            << "the dialog is still up";
     }
 
     // The main window's client, the button's pixels left out, all one colour.
@@ -141,12 +188,20 @@ protected:
     }
 };
 
+// What holds only where the program places its windows (a Wayland client cannot).
+class ScaledX11Desktop : public ScaledDesktop
+{};
+
 // ---- The main window.
 
+// On Wayland the compositor places the window, and sway draws no frame: its size is the client's.
 TEST_P(ScaledDesktop, FramesTheMainWindowAndItsButtonAtTheirRectanglesTimesTheScale)
 {
     const int slack = slackAt(scale());
-    EXPECT_TRUE(near(display->frameRect(window), scaled(createdFrame, scale()), slack));
+    const xt::Rect outer = scaled(createdFrame, scale());
+    const xt::Rect frame = desktop->frameRect(window);
+    EXPECT_TRUE(near(display ? frame : frame.translated(outer.x - frame.x, outer.y - frame.y),
+                     outer, slack));
     // White to the last device pixel but for the button, which stands where it should.
     const auto shown = [&](const xt::Image& image) -> std::optional<std::string> {
         const auto drawn = image.boundsOfAllBut(white);
@@ -166,14 +221,27 @@ TEST_P(ScaledDesktop, FramesTheMainWindowAndItsButtonAtTheirRectanglesTimesTheSc
 }
 
 // Centred over the main window near the top of the screen, the dialog stops at the top.
-TEST_P(ScaledDesktop, PushesTheDialogAgainstTheTopOfTheScreenNoFurther)
+TEST_P(ScaledX11Desktop, PushesTheDialogAgainstTheTopOfTheScreenNoFurther)
 {
     openDialog();
     const xt::Rect frame = display->frameRect(dialog);
     EXPECT_GE(frame.y, 0);
     EXPECT_LE(frame.y, slackAt(scale())) << frame;
     EXPECT_TRUE(display->screenRect().contains(frame)) << frame;
-    display->pressKey("Escape");
+    desktop->pressKey("Escape");
+}
+
+// Two grabs of the same area tell apart.
+bool changed(const xt::Image& before, const xt::Image& now)
+{
+    for (int y = 0; y < now.height(); ++y) {
+        for (int x = 0; x < now.width(); ++x) {
+            if (now.pixel(x, y) != before.pixel(x, y)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // The field's top left is pure red, the hue at 0 and saturation full, and from there the top
@@ -204,15 +272,10 @@ std::optional<xt::Rect> findField(const xt::Image& image)
     return std::nullopt;
 }
 
-// A click on any device pixel of the field gives the colour drawn there: the field is drawn at
-// the middle luminance, so that is typed first.
+// The field is its 240 x 180 units at every scale, and a click on any device pixel of it gives
+// the colour drawn there: the field is drawn at the middle luminance, so that is typed first.
 TEST_P(ScaledDesktop, EveryFieldPointPicksTheColourUnderThePointer)
 {
-    if (scale() != std::floor(scale())) {
-        GTEST_SKIP() << "at a fractional scale the dialog comes back from the X server a unit "
-                        "shorter than laid out and the field is squeezed by a row; the "
-                        "in-process scale tests cover 1.25 and 1.5";
-    }
     // Corners, odd pixels and the middle, clear of the ring on the bottom row.
     const std::vector<std::pair<double, double>> points{
         {0.0, 0.0}, {1.0, 0.0}, {0.0, 0.5}, {0.5, 0.5}, {0.77, 0.3}, {1.0, 0.93}, {0.3, 0.61}};
@@ -220,41 +283,116 @@ TEST_P(ScaledDesktop, EveryFieldPointPicksTheColourUnderThePointer)
         SCOPED_TRACE(testing::Message() << "at " << fx << ", " << fy << " of the field");
         openDialog();
         // Off the dialog, so that no tooltip comes up where the click is to go.
-        display->moveMouse(display->screenRect().right() - 1, display->screenRect().bottom() - 1);
+        desktop->moveMouse({desktop->screenRect().right() - 1, desktop->screenRect().bottom() - 1});
         expand();
-        display->pressKeys("alt+l");
-        display->typeText("120");
+        desktop->pressKeys("alt+l");
+        desktop->typeText("120");
         std::optional<xt::Rect> field;
         xt::Image image;
-        const xt::Rect area = display->clientRect(dialog);
+        xt::Rect area;
         // Until the field shows the luminance typed: at 120 no point of it is white.
-        ASSERT_TRUE(display->waitUntil([&] {
-            image = display->grab(area);
+        ASSERT_TRUE(desktop->waitUntil([&] {
+            area = desktop->clientRect(dialog);
+            image = desktop->grab(area);
             field = findField(image);
             return field.has_value() &&
                    image.pixel(field->x + field->width / 2, field->y + field->height / 2) != white;
         })) << "no field at that luminance in the dialog";
+        // Whole: 240 x 180 units, not a row fewer where the window came back short.
+        EXPECT_EQ(field->width, std::lround(240 * scale()));
+        EXPECT_EQ(field->height, std::lround(180 * scale()));
         const xt::Point at{field->x + static_cast<int>(fx * (field->width - 1)),
                            field->y + static_cast<int>(fy * (field->height - 1))};
         const xt::Rgb under = image.pixel(at);
-        display->click(area.x + at.x, area.y + at.y);
+        desktop->click({area.x + at.x, area.y + at.y});
         // The ring moves once the click has picked.
         const xt::Rect corner = *field;
         const xt::Image before = image.cropped(corner);
-        ASSERT_TRUE(display->waitUntil([&] {
-            const xt::Image now = display->grab(corner.translated(area.x, area.y));
-            for (int y = 0; y < now.height(); ++y) {
-                for (int x = 0; x < now.width(); ++x) {
-                    if (now.pixel(x, y) != before.pixel(x, y)) {
-                        return true;
-                    }
-                }
-            }
-            return false;
+        ASSERT_TRUE(desktop->waitUntil([&] {
+            return changed(before, desktop->grab(corner.translated(area.x, area.y)));
         })) << "the click did not pick";
-        display->pressKey("Return");
-        ASSERT_TRUE(display->waitUntil([&] { return !display->exists(dialog); }));
+        acceptDialog();
         EXPECT_TRUE(mainFilledWith(under)) << "under the pointer: " << xt::toHex(under);
+    }
+}
+
+// The pixels of one colour in `image`, where they fill a rectangle and nothing outside it.
+std::optional<xt::Rect> filledWith(const xt::Image& image, xt::Rgb colour)
+{
+    int left = image.width();
+    int top = image.height();
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == colour) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return std::nullopt;
+    }
+    const xt::Rect r = xt::Rect::fromEdges(left, top, right + 1, bottom + 1);
+    if (image.firstMismatch(r, colour)) {
+        return std::nullopt;
+    }
+    return r;
+}
+
+struct SwatchEdge
+{
+    const char* name;
+    COLORREF colour;  // a basic colour drawn nowhere else in the dialog
+    bool last;        // the last device pixel of its colour, else the first
+};
+
+// A click on the first or the last device pixel of a swatch's colour picks that swatch: in the
+// top row's first and last, and in the grid's middle, where the swatches' edges fall between
+// device pixels at a fractional scale.
+TEST_P(ScaledDesktop, EachSwatchEdgePixelPicksItsSwatch)
+{
+    const auto& basic = fw::colour::basicColours();
+    const std::vector<SwatchEdge> edges{
+        {"first swatch, first pixel", basic.at(0), false},
+        {"first swatch, last pixel", basic.at(0), true},
+        {"end of the first row, first pixel", basic.at(7), false},
+        {"end of the first row, last pixel", basic.at(7), true},
+        {"middle, first pixel", basic.at(19), false},
+        {"middle, last pixel", basic.at(19), true},
+    };
+    for (const SwatchEdge& edge : edges) {
+        SCOPED_TRACE(edge.name);
+        const xt::Rgb colour = rgbOf(edge.colour);
+        openDialog();
+        // Off the dialog, so that no tooltip comes up over the swatches.
+        desktop->moveMouse({desktop->screenRect().right() - 1, desktop->screenRect().bottom() - 1});
+        std::optional<xt::Rect> swatch;
+        xt::Rect area;
+        ASSERT_TRUE(desktop->waitUntil([&] {
+            area = desktop->clientRect(dialog);
+            swatch = filledWith(desktop->grab(area), colour);
+            return swatch.has_value();
+        })) << "no swatch of "
+            << xt::toHex(colour) << " alone in the dialog";
+        const xt::Point at =
+            edge.last ? xt::Point{swatch->right() - 1, swatch->bottom() - 1} : swatch->topLeft();
+        // The selection's mark comes round the swatch once the click has picked it.
+        const int margin = static_cast<int>(std::ceil(3 * scale()));
+        const xt::Rect around =
+            xt::Rect::fromEdges(swatch->x - margin, swatch->y - margin, swatch->right() + margin,
+                                swatch->bottom() + margin)
+                .translated(area.x, area.y);
+        const xt::Image before = desktop->grab(around);
+        desktop->click({area.x + at.x, area.y + at.y});
+        ASSERT_TRUE(desktop->waitUntil([&] { return changed(before, desktop->grab(around)); }))
+            << "the click did not pick";
+        acceptDialog();
+        EXPECT_TRUE(mainFilledWith(colour))
+            << "clicked at " << at.x << ", " << at.y << " of " << *swatch;
     }
 }
 
@@ -263,38 +401,37 @@ xt::SessionScreen screenOf(int width, int height, std::string resources = {})
     return {.width = width, .height = height, .resources = std::move(resources)};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scales, ScaledDesktop,
-    testing::Values(
-        Desktop{"Scale2",
-                2.0,
-                {{"QT_SCALE_FACTOR", "2"}},
-                screenOf(2560, 2048),
-                {},
-                {Lane::X11, Lane::Wayland}},
-        Desktop{
-            "Scale1_5", 1.5, {{"QT_SCALE_FACTOR", "1.5"}}, screenOf(1920, 1536), {}, {Lane::X11}},
-        Desktop{"Scale1_25",
-                1.25,
-                {{"QT_SCALE_FACTOR", "1.25"}},
-                screenOf(1600, 1280),
-                {},
-                {Lane::X11}},
-        Desktop{"ScreenFactor2",
-                2.0,
-                {{"QT_SCREEN_SCALE_FACTORS", "2"}},
-                screenOf(2560, 2048),
-                {},
-                {Lane::X11}},
-        // Fonts at 192 dpi with scaling turned off: the program's own figures at scale 1.
-        Desktop{"UnscaledWithFonts192",
-                1.0,
-                {{"QT_ENABLE_HIGHDPI_SCALING", "0"}},
-                screenOf(1280, 1024, "Xft.dpi:\t192\n"),
-                {},
-                {Lane::X11}},
-        Desktop{"XftDpi192", 2.0, {}, screenOf(2560, 2048, "Xft.dpi:\t192\n"), {}, {Lane::X11}}),
-    [](const testing::TestParamInfo<Desktop>& p) { return std::string(p.param.name); });
+// On Wayland the scale is the output's (OutputScale2). The toolkit's own ways to scale, its
+// variables and Xft.dpi, are X11's rows: on Wayland the toolkit takes the compositor's scale, and
+// a variable on top of it would scale twice. sway at a fractional scale has no row: this
+// toolkit draws for the next whole scale there and sway shrinks the picture, so no pixel on the
+// screen is one the program drew.
+const std::vector<Desktop> scales{
+    Desktop{"Scale1", 1.0, {}, screenOf(1280, 1024), {}, xt::allLanes},
+    Desktop{"Scale2", 2.0, {{"QT_SCALE_FACTOR", "2"}}, screenOf(2560, 2048), {}, xt::x11Only},
+    Desktop{"OutputScale2", 2.0, {}, screenOf(2560, 2048), {}, xt::Lanes{Lane::Wayland}},
+    Desktop{"Scale1_5", 1.5, {{"QT_SCALE_FACTOR", "1.5"}}, screenOf(1920, 1536), {}, xt::x11Only},
+    Desktop{
+        "Scale1_25", 1.25, {{"QT_SCALE_FACTOR", "1.25"}}, screenOf(1600, 1280), {}, xt::x11Only},
+    Desktop{"ScreenFactor2",
+            2.0,
+            {{"QT_SCREEN_SCALE_FACTORS", "2"}},
+            screenOf(2560, 2048),
+            {},
+            xt::x11Only},
+    // Fonts at 192 dpi with scaling turned off: the program's own figures at scale 1.
+    Desktop{"UnscaledWithFonts192",
+            1.0,
+            {{"QT_ENABLE_HIGHDPI_SCALING", "0"}},
+            screenOf(1280, 1024, "Xft.dpi:\t192\n"),
+            {},
+            xt::x11Only},
+    Desktop{"XftDpi192", 2.0, {}, screenOf(2560, 2048, "Xft.dpi:\t192\n"), {}, xt::x11Only}};
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledDesktop, testing::ValuesIn(onLanes(scales)),
+                         laneCaseName<Desktop>);
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledX11Desktop, testing::ValuesIn(onX11(scales)),
+                         laneCaseName<Desktop>);
 
 // ---- Small screens.
 
@@ -305,11 +442,11 @@ class SmallScreen : public ScaledDesktop
 TEST_P(SmallScreen, KeepsTheDialogInsideTheWorkAreaWhenItOpensAndExpands)
 {
     const std::vector<unsigned long> area = display->cardinals(display->root(), "_NET_WORKAREA");
+    const std::vector<std::string>& args = param().args;
     ASSERT_GE(area.size(), 4U);
     const xt::Rect work{static_cast<int>(area[0]), static_cast<int>(area[1]),
                         static_cast<int>(area[2]), static_cast<int>(area[3])};
-    if (std::find(GetParam().args.begin(), GetParam().args.end(), "--maximized") !=
-        GetParam().args.end()) {
+    if (std::find(args.begin(), args.end(), "--maximized") != args.end()) {
         ASSERT_TRUE(display->waitUntil(
             [&] { return display->netWmState(window).contains("_NET_WM_STATE_MAXIMIZED_HORZ"); }));
     }
@@ -318,22 +455,22 @@ TEST_P(SmallScreen, KeepsTheDialogInsideTheWorkAreaWhenItOpensAndExpands)
     expand();
     ASSERT_TRUE(display->waitUntil([&] { return work.contains(display->frameRect(dialog)); }))
         << "the expanded dialog stands at " << display->frameRect(dialog) << " in " << work;
-    display->pressKey("Escape");
+    desktop->pressKey("Escape");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, SmallScreen,
-    testing::Values(
-        Desktop{"Small800x600", 1.0, {}, screenOf(800, 600), {}, {Lane::X11}},
-        Desktop{"Small800x600Maximized", 1.0, {}, screenOf(800, 600), {"--maximized"}, {Lane::X11}},
-        Desktop{"Small1024x600", 1.0, {}, screenOf(1024, 600), {}, {Lane::X11}},
-        Desktop{"Small1024x600MaximizedLargeFonts",
-                1.0,
-                {},
-                screenOf(1024, 600, "Xft.dpi:\t120\n"),
-                {"--maximized"},
-                {Lane::X11}}),
-    [](const testing::TestParamInfo<Desktop>& p) { return std::string(p.param.name); });
+    testing::ValuesIn(onLanes(std::vector<Desktop>{
+        {"Small800x600", 1.0, {}, screenOf(800, 600), {}, xt::x11Only},
+        {"Small800x600Maximized", 1.0, {}, screenOf(800, 600), {"--maximized"}, xt::x11Only},
+        {"Small1024x600", 1.0, {}, screenOf(1024, 600), {}, xt::x11Only},
+        {"Small1024x600MaximizedLargeFonts",
+         1.0,
+         {},
+         screenOf(1024, 600, "Xft.dpi:\t120\n"),
+         {"--maximized"},
+         xt::x11Only}})),
+    laneCaseName<Desktop>);
 
 // ---- Right to left.
 
@@ -345,18 +482,16 @@ class RightToLeft : public ScaledDesktop
 TEST_P(RightToLeft, ArrowKeysGoTheWayTheyPoint)
 {
     openDialog();
-    display->pressKey("Left");
-    display->pressKey("Return");
-    ASSERT_TRUE(display->waitUntil([&] { return !display->exists(dialog); }));
-    const COLORREF next = fw::colour::basicColours().at(41);
-    EXPECT_TRUE(mainFilledWith(static_cast<xt::Rgb>(GetRValue(next)) << 16U |
-                               static_cast<xt::Rgb>(GetGValue(next)) << 8U | GetBValue(next)));
+    desktop->pressKey("Left");
+    acceptDialog();
+    EXPECT_TRUE(mainFilledWith(rgbOf(fw::colour::basicColours().at(41))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Directions, RightToLeft,
-    testing::Values(Desktop{"Reverse", 1.0, {}, screenOf(1280, 1024), {"-reverse"}, {Lane::X11}}),
-    [](const testing::TestParamInfo<Desktop>& p) { return std::string(p.param.name); });
+    testing::ValuesIn(onLanes(std::vector<Desktop>{
+        {"Reverse", 1.0, {}, screenOf(1280, 1024), {"-reverse"}, xt::x11Only}})),
+    laneCaseName<Desktop>);
 
 }  // namespace
 }  // namespace e2e

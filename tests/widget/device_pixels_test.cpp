@@ -201,6 +201,7 @@ struct PaletteCase
     QColor text;
     QColor shadow;
     QColor highlight;
+    QColor highlightedText;
     friend void PrintTo(const PaletteCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -215,7 +216,7 @@ QPalette paletteOf(const PaletteCase& c)
     p.setColor(QPalette::ButtonText, c.text);
     p.setColor(QPalette::Shadow, c.shadow);
     p.setColor(QPalette::Highlight, c.highlight);
-    p.setColor(QPalette::HighlightedText, c.window);
+    p.setColor(QPalette::HighlightedText, c.highlightedText);
     return p;
 }
 
@@ -263,15 +264,54 @@ TEST_P(Palettes, SwatchEdgesAndTheSelectionStandOutFromTheBackground)
     }
 }
 
+// The focus frame on the selected swatch is dotted: where its dots fall down its left side, they
+// stand out from the mark they are drawn on.
+TEST_P(Palettes, TheFocusFrameStandsOutFromTheSelectionMark)
+{
+    window.setPalette(paletteOf(GetParam()));
+    fw::SwatchGrid grid(1, 4, &window);
+    grid.setSelected(2);
+    place(grid);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid.swatch(2).setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(grid.swatch(2).hasFocus());
+    const QImage image = shot();
+    const fw::Swatch& s = grid.swatch(2);
+    const QPointF topLeft = QPointF(grid.pos() + s.geometry().topLeft());
+    const QColor mark(image.pixel(((topLeft + QPointF(2.5, 11)) * scale()).toPoint()));
+    // Down the frame's side, a unit in from the swatch's edge, clear of its corners: nothing but
+    // the mark and the frame is drawn there.
+    const int left = static_cast<int>(std::floor((topLeft.x() + 0.5) * scale()));
+    const int right = static_cast<int>(std::ceil((topLeft.x() + 1.5) * scale()));
+    const int top = static_cast<int>(std::ceil((topLeft.y() + 3) * scale()));
+    const int bottom = static_cast<int>(std::floor((topLeft.y() + s.height() - 3) * scale()));
+    int standingOut = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (fw::contrastRatio(QColor(image.pixel(x, y)), mark) >= fw::MarkContrast) {
+                ++standingOut;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(standingOut, (bottom - top) / 4)
+        << "of " << bottom - top << " pixels on the mark " << mark.name().toStdString();
+}
+
+// Each with the selection's text colour its kind of theme gives it: on a faint selection the
+// mark falls back to the text's colour, which the selection's text colour then matches.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Palettes,
     testing::Values(
-        PaletteCase{"Light", QColor(0xEFEFEF), Qt::black, Qt::black, QColor(0x308CC6)},
-        PaletteCase{"Dark", QColor(0x353535), Qt::white, Qt::black, QColor(0x2A82DA)},
+        PaletteCase{"Light", QColor(0xEFEFEF), Qt::black, Qt::black, QColor(0x308CC6), Qt::white},
+        PaletteCase{"Dark", QColor(0x353535), Qt::white, Qt::black, QColor(0x2A82DA), Qt::black},
         PaletteCase{"DarkWithAFaintSelection", QColor(0x353535), Qt::white, QColor(0x202020),
-                    QColor(0x404040)},
-        PaletteCase{"HighContrastBlack", Qt::black, Qt::white, Qt::black, QColor(0x1AEBFF)},
-        PaletteCase{"HighContrastWhite", Qt::white, Qt::black, Qt::white, QColor(0x37006E)}),
+                    QColor(0x404040), Qt::white},
+        PaletteCase{"HighContrastBlack", Qt::black, Qt::white, Qt::black, QColor(0x1AEBFF),
+                    Qt::black},
+        PaletteCase{"HighContrastWhite", Qt::white, Qt::black, Qt::white, QColor(0x37006E),
+                    Qt::white}),
     [](const testing::TestParamInfo<PaletteCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

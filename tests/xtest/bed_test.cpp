@@ -170,6 +170,23 @@ TEST(WaylandDesktop, ShowsOnlyItsBackgroundAndNoWindows)
     EXPECT_THROW(desktop->pressKey("NoSuchKey"), xt::Error);
 }
 
+// At scale 2 the desktop is in the output's pixels: a grab of any of them, odd edges included,
+// is that many pixels of what the screen shows.
+TEST(WaylandDesktop, AtAScaleIsInTheOutputsPixels)
+{
+    const auto desktop = xt::makeDesktop(xt::SwayScreen{.width = 2560, .height = 2048, .scale = 2});
+    EXPECT_EQ(desktop->screenRect(), (xt::Rect{0, 0, 2560, 2048}));
+    const xt::Image screen = desktop->grab(desktop->screenRect());
+    EXPECT_EQ(screen.bounds(), desktop->screenRect());
+    const xt::Rect odd{11, 21, 31, 41};
+    const xt::Image part = desktop->grab(odd);
+    EXPECT_EQ(part.bounds(), (xt::Rect{0, 0, 31, 41}));
+    EXPECT_EQ(part.firstMismatch(screen.pixel(0, 0)), std::nullopt);
+    EXPECT_THROW(static_cast<void>(
+                     xt::SwaySession(xt::SwayScreen{.width = 1281, .height = 1024, .scale = 2})),
+                 xt::Error);
+}
+
 TEST(Image, ReadsBackTheBinaryPpmItWrites)
 {
     const xt::Image image(2, 1, {0x123456, 0xFEDCBA});

@@ -60,7 +60,12 @@ void Desktop::click(Point p, int button) const
 
 std::unique_ptr<Desktop> makeDesktop(Lane lane)
 {
-    return lane == Lane::X11 ? detail::makeX11Desktop() : detail::makeWaylandDesktop();
+    return lane == Lane::X11 ? detail::makeX11Desktop() : detail::makeWaylandDesktop({});
+}
+
+std::unique_ptr<Desktop> makeDesktop(const SwayScreen& screen)
+{
+    return detail::makeWaylandDesktop(screen);
 }
 
 }  // namespace xt

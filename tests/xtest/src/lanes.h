@@ -4,10 +4,11 @@
 #include <memory>
 
 #include "xt/desktop.h"
+#include "xt/sway_session.h"
 
 namespace xt::detail {
 
 [[nodiscard]] std::unique_ptr<Desktop> makeX11Desktop();
-[[nodiscard]] std::unique_ptr<Desktop> makeWaylandDesktop();
+[[nodiscard]] std::unique_ptr<Desktop> makeWaylandDesktop(const SwayScreen& screen);
 
 }  // namespace xt::detail

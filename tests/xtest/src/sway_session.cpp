@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
 
 #include "desktop_env.h"
 #include "sway_ipc.h"
@@ -14,12 +15,14 @@ namespace xt {
 
 namespace {
 
-// Every window floats, so that its size is the one the program asks for, at the output's centre;
-// no borders and no bar, so that a window's pixels are the program's alone; one output of a fixed
-// size at scale 1. Alt+F4 closes the focused window, as on the X desktop.
-constexpr const char* config =
-    R"(output HEADLESS-1 mode 1280x1024 position 0 0 scale 1 bg #204060 solid_color
-xwayland disable
+// One output of the screen's size and scale. Every window floats, so that its size is the one
+// the program asks for, at the output's centre; no borders and no bar, so that a window's pixels
+// are the program's alone. Alt+F4 closes the focused window, as on the X desktop.
+std::string configFor(const SwayScreen& screen)
+{
+    return "output HEADLESS-1 mode " + std::to_string(screen.width) + "x" +
+           std::to_string(screen.height) + " position 0 0 scale " + std::to_string(screen.scale) +
+           " bg #204060 solid_color\n" + R"(xwayland disable
 default_border none
 default_floating_border none
 floating_minimum_size 1 x 1
@@ -29,6 +32,7 @@ focus_follows_mouse no
 focus_on_window_activation focus
 bindsym Mod1+F4 kill
 )";
+}
 
 // sway will not run as root, and the tests do; it runs as nobody then, with directories of its
 // own that nobody may use. The programs under test stay root and reach its socket as root.
@@ -59,8 +63,15 @@ void handOver(const fs::path& path, const Unprivileged& user)
 
 }  // namespace
 
-SwaySession::SwaySession()
+SwaySession::SwaySession() : SwaySession(SwayScreen{})
+{}
+
+SwaySession::SwaySession(SwayScreen screen) : m_screen(screen)
 {
+    if (screen.width <= 0 || screen.height <= 0 || screen.scale <= 0 ||
+        screen.width % screen.scale != 0 || screen.height % screen.scale != 0) {
+        throw Error("sway's screen must be a whole number of units of its scale");
+    }
     const Environment base = detail::desktopFreeEnvironment();
     m_serverEnv = base;
     m_serverEnv.merge(detail::privateDirs(m_root.path() / "server", nullptr));
@@ -88,7 +99,7 @@ void SwaySession::startCompositor()
     const fs::path server = m_root.path() / "server";
     const fs::path runtime = m_serverEnv.at("XDG_RUNTIME_DIR");
     const fs::path conf = server / "sway.conf";
-    std::ofstream(conf) << config;
+    std::ofstream(conf) << configFor(m_screen);
 
     std::vector<std::string> command{"sway", "--config", conf.string()};
     if (const auto user = unprivilegedUser()) {
@@ -119,7 +130,8 @@ void SwaySession::startCompositor()
         m_root.path());
 
     // sway makes its Wayland socket, then its IPC socket, then sets its output up from the
-    // configuration; it is ready once the output has the configured mode.
+    // configuration; it is ready once the output has the configured mode and scale, its layout
+    // the mode in units of the scale.
     const auto sockets = [&] {
         m_wayland.clear();
         m_ipc.clear();
@@ -145,8 +157,9 @@ void SwaySession::startCompositor()
     const auto outputReady = [&] {
         for (const auto& o : ipc.outputs()) {
             const auto& rect = o.at("rect");
-            if (o.value("active", false) && rect.at("width") == screenWidth &&
-                rect.at("height") == screenHeight) {
+            if (o.value("active", false) && rect.at("width") == m_screen.width / m_screen.scale &&
+                rect.at("height") == m_screen.height / m_screen.scale &&
+                o.value("scale", 0.0) == m_screen.scale) {
                 return true;
             }
         }

@@ -14,7 +14,8 @@ namespace xt::detail {
 class VirtualSeat
 {
 public:
-    // `extent` is the output layout's size: pointer positions are pixels within it.
+    // Pointer positions are points of a `width` x `height` extent, which the compositor spreads
+    // over its output layout: the layout's size in its units, or its outputs' pixels.
     VirtualSeat(const std::filesystem::path& socket, int width, int height);
     ~VirtualSeat();
     VirtualSeat(const VirtualSeat&) = delete;

@@ -1,5 +1,6 @@
 // The Wayland lane: headless sway. Windows and focus come from sway's layout tree, pixels from
-// grim, input from the bed's virtual pointer and keyboard.
+// grim, input from the bed's virtual pointer and keyboard. sway's tree is in units of the
+// output's scale; everything here is in the output's pixels.
 #include <algorithm>
 #include <functional>
 #include <sstream>
@@ -16,10 +17,15 @@ namespace {
 
 using nlohmann::json;
 
-Rect rectOf(const json& r)
+Rect rectOf(const json& r, int scale)
 {
-    return {r.at("x").get<int>(), r.at("y").get<int>(), r.at("width").get<int>(),
-            r.at("height").get<int>()};
+    return {r.at("x").get<int>() * scale, r.at("y").get<int>() * scale,
+            r.at("width").get<int>() * scale, r.at("height").get<int>() * scale};
+}
+
+int unitsBelow(int pixels, int scale)
+{
+    return pixels >= 0 ? pixels / scale : -((-pixels + scale - 1) / scale);
 }
 
 // A program's window, as opposed to the outputs, workspaces and containers that hold them.
@@ -61,7 +67,7 @@ public:
     }
     [[nodiscard]] Rect screenRect() const override
     {
-        return {0, 0, SwaySession::screenWidth, SwaySession::screenHeight};
+        return {0, 0, m_session.screen().width, m_session.screen().height};
     }
     void settle() const override { static_cast<void>(m_ipc.tree()); }
 
@@ -96,13 +102,13 @@ public:
     [[nodiscard]] Rect clientRect(WindowId w) const override
     {
         const json v = viewOrThrow(w);
-        const Rect outer = rectOf(v.at("rect"));
-        const Rect inner = rectOf(v.at("window_rect"));
+        const Rect outer = rectOf(v.at("rect"), scale());
+        const Rect inner = rectOf(v.at("window_rect"), scale());
         return inner.translated(outer.x, outer.y);
     }
     [[nodiscard]] Rect frameRect(WindowId w) const override
     {
-        return rectOf(viewOrThrow(w).at("rect"));
+        return rectOf(viewOrThrow(w).at("rect"), scale());
     }
     [[nodiscard]] std::optional<WindowId> activeWindow() const override
     {
@@ -117,14 +123,26 @@ public:
 
     [[nodiscard]] Image grab(const Rect& area) const override
     {
+        // grim takes whole units, and gives each its scale's pixels: the units round `area`.
+        const int s = scale();
+        const int left = unitsBelow(area.x, s);
+        const int top = unitsBelow(area.y, s);
+        const int right = -unitsBelow(-area.right(), s);
+        const int bottom = -unitsBelow(-area.bottom(), s);
         std::ostringstream geometry;
-        geometry << area.x << ',' << area.y << ' ' << area.width << 'x' << area.height;
-        Process grim("grim", {"-t", "ppm", "-g", geometry.str(), "-"}, m_session.environment());
+        geometry << left << ',' << top << ' ' << right - left << 'x' << bottom - top;
+        Process grim("grim", {"-t", "ppm", "-s", std::to_string(s), "-g", geometry.str(), "-"},
+                     m_session.environment());
         const auto status = grim.waitExit(defaultTimeout);
         if (!status || !status->exitedWith(0)) {
             throw Error("grim could not take " + geometry.str() + ": " + grim.err());
         }
-        return Image::fromPpm(grim.out());
+        Image units = Image::fromPpm(grim.out());
+        if (left * s == area.x && top * s == area.y && units.width() == area.width &&
+            units.height() == area.height) {
+            return units;
+        }
+        return units.cropped(area.translated(-left * s, -top * s));
     }
 
     void moveMouse(Point p) const override { m_seat.moveMouse(p); }
@@ -168,18 +186,21 @@ public:
     void resize(WindowId w, int width, int height) const override
     {
         m_ipc.command("[con_id=" + std::to_string(w) + "] resize set width " +
-                      std::to_string(width) + " px height " + std::to_string(height) + " px");
+                      std::to_string(width / scale()) + " px height " +
+                      std::to_string(height / scale()) + " px");
     }
 
-    WaylandDesktop() { parkPointer(); }
+    explicit WaylandDesktop(const SwayScreen& screen) : m_session(screen) { parkPointer(); }
 
 private:
+    [[nodiscard]] int scale() const { return m_session.screen().scale; }
+
     // sway draws its cursor into the very pixels grim reads, so at start and once a button is
     // released the pointer goes out of the way, to the screen's last pixel; it and its shadow
-    // take the corner's 16 x 16 pixels, where the bed puts no window.
+    // take the corner's 16 x 16 units, where the bed puts no window.
     void parkPointer() const
     {
-        m_seat.moveMouse({SwaySession::screenWidth - 1, SwaySession::screenHeight - 1});
+        m_seat.moveMouse({m_session.screen().width - 1, m_session.screen().height - 1});
     }
 
     [[nodiscard]] std::optional<json> view(WindowId w) const
@@ -209,15 +230,16 @@ private:
 
     SwaySession m_session;
     SwayIpc m_ipc{m_session.ipcSocket()};
-    VirtualSeat m_seat{m_session.waylandSocket(), SwaySession::screenWidth,
-                       SwaySession::screenHeight};
+    // Positions in the output's pixels: sway divides them by the scale.
+    VirtualSeat m_seat{m_session.waylandSocket(), m_session.screen().width,
+                       m_session.screen().height};
 };
 
 }  // namespace
 
-std::unique_ptr<Desktop> makeWaylandDesktop()
+std::unique_ptr<Desktop> makeWaylandDesktop(const SwayScreen& screen)
 {
-    return std::make_unique<WaylandDesktop>();
+    return std::make_unique<WaylandDesktop>(screen);
 }
 
 }  // namespace xt::detail

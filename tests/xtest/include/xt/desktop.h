@@ -26,6 +26,7 @@ namespace xt {
 
 class Display;
 class Session;
+struct SwayScreen;
 
 enum class Lane
 {
@@ -137,6 +138,9 @@ protected:
 
 // A private desktop of that lane, ready for programs.
 [[nodiscard]] std::unique_ptr<Desktop> makeDesktop(Lane lane);
+// The Wayland lane with an output of that size and scale. Its rectangles, points and pixels are
+// the output's pixels, as the X11 lane's are the X screen's, whatever the scale.
+[[nodiscard]] std::unique_ptr<Desktop> makeDesktop(const SwayScreen& screen);
 // The X11 lane's windows, pixels and input through a display of the caller's, which must outlive
 // it; it starts no programs (environment(), userFiles() and start() throw Error).
 [[nodiscard]] std::unique_ptr<Desktop> desktopOver(const Display& display);

@@ -13,17 +13,26 @@
 
 namespace xt {
 
+// The one output sway shows: its mode in pixels, and its scale. Programs are given the mode
+// divided by the scale; a whole scale keeps every unit of theirs on whole pixels.
+struct SwayScreen
+{
+    int width = 1280;
+    int height = 1024;
+    int scale = 1;
+};
+
 class SwaySession
 {
 public:
-    inline static constexpr int screenWidth = 1280;
-    inline static constexpr int screenHeight = 1024;
-
     // Returns once sway shows its output. Throws Error, with what sway wrote, if it does not.
     SwaySession();
+    explicit SwaySession(SwayScreen screen);
     ~SwaySession();
     SwaySession(const SwaySession&) = delete;
     SwaySession& operator=(const SwaySession&) = delete;
+
+    [[nodiscard]] const SwayScreen& screen() const { return m_screen; }
 
     // The compositor's socket, as an absolute path (WAYLAND_DISPLAY takes one), and its IPC's.
     [[nodiscard]] const std::filesystem::path& waylandSocket() const { return m_wayland; }
@@ -44,6 +53,7 @@ public:
 private:
     void startCompositor();
 
+    SwayScreen m_screen;
     TempDir m_root{"xt-sway"};
     Environment m_serverEnv;
     Environment m_env;
