@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <xcb/xcb.h>
 #include <QApplication>
 #include <QMetaObject>
 
@@ -15,8 +16,10 @@
 #include "lost_window_watch.h"
 #include "start_environment.h"
 #include "start_guard.h"
+#include "toolkit.h"
 #include "translations.h"
 #include "wayland_startup.h"
+#include "x11_startup.h"
 
 #ifndef FW_PROGRAM_VERSION
 #define FW_PROGRAM_VERSION "0"
@@ -93,11 +96,12 @@ int runApplication(int argc, char** argv)
     toolkitArgv.push_back(nullptr);
     int toolkitArgc = static_cast<int>(args.size());
 
-    std::unique_ptr<QApplication> toolkit;
+    X11StartupProbe startup(args);
+    std::unique_ptr<Toolkit> toolkit;
     {
         const StartGuard guard(program, options);
         fw::routeWaylandLogThroughToolkit();
-        toolkit = std::make_unique<QApplication>(toolkitArgc, toolkitArgv.data());
+        toolkit = std::make_unique<Toolkit>(toolkitArgc, toolkitArgv.data(), startup);
     }
     if (const auto refusal = checkScreen()) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), refusal->line.c_str());
@@ -113,9 +117,15 @@ int runApplication(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QString::fromStdString(program));
 
     app->m_nCmdShow = options.showCommand;
-    const int code = app->InitApplication() != FALSE && app->InitInstance() != FALSE
-                         ? app->Run()
-                         : app->ExitInstance();
+    const bool started = app->InitApplication() != FALSE && app->InitInstance() != FALSE;
+    if (const auto* x11 = toolkit->nativeInterface<QNativeInterface::QX11Application>();
+        started && x11 != nullptr && x11->connection() != nullptr) {
+        // The main window's map request goes out now, so that the window manager maps it while
+        // the font database for the first paint is built.
+        xcb_flush(x11->connection());
+    }
+    startup.awaitFontConfiguration();
+    const int code = started ? app->Run() : app->ExitInstance();
     // Windows destroyed during the last turn of the loop are still waiting to be deleted.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (fw::toolkitOnWayland()) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -16,6 +17,8 @@
 
 #include "frame_units.h"
 #include "native_window.h"
+#include "toolkit.h"
+#include "x11_startup.h"
 #include "xcb_reply.h"
 
 // Last: Xlib's macros would clash with the toolkit's names.
@@ -106,17 +109,40 @@ std::optional<QMargins> awaitExtents(xcb_connection_t* own, xcb_window_t window,
     return std::nullopt;
 }
 
+// Sends the extended window manager hints' request for a window's frame extents and waits for
+// the answer on `own`, which must have selected the window's property changes before. `meanwhile`
+// runs while the answer travels. Empty when the window manager does not answer in time.
+std::optional<QMargins> requestExtents(xcb_connection_t* own, xcb_window_t root,
+                                       xcb_window_t window, xcb_atom_t request, xcb_atom_t extents,
+                                       const std::function<void()>& meanwhile)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = request;
+    xcb_send_event(own, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(own);
+    meanwhile();
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 250ms;
+    return awaitExtents(own, window, extents, deadline);
+}
+
+const std::array<std::string_view, 3> extentsAtoms{"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
+                                                   "_NET_FRAME_EXTENTS"};
+
 // The toolkit offers no way to ask an X window manager for a frame's extents before the window
 // is mapped, so it is done here with the extended window manager hints' request. The answer is
 // a property change; it is awaited on a connection of its own, because events read from the
 // toolkit's connection would be taken from the toolkit.
 QMargins askX11WindowManager(xcb_connection_t* c, Display* display, xcb_window_t window)
 {
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     // The round trip also makes sure the server has created the window.
-    const auto [supported, request, extents] =
-        internAtoms<3>(c, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
+    const auto [supported, request, extents] = internAtoms<3>(c, extentsAtoms);
     if (request == XCB_ATOM_NONE || !wmSupports(c, root, supported, request)) {
         return {};
     }
@@ -127,29 +153,61 @@ QMargins askX11WindowManager(xcb_connection_t* c, Display* display, xcb_window_t
     // Selected on the same connection as the request, so it is in place before the answer.
     const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(own.get(), window, XCB_CW_EVENT_MASK, &mask);
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = request;
-    xcb_send_event(own.get(), 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(own.get());
     // The first paint needs the font database; building it while the window manager answers
     // takes it off the time to the first paint.
-    static_cast<void>(QFontMetrics(QGuiApplication::font()).height());
-    using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 250ms;
-    return awaitExtents(own.get(), window, extents, deadline).value_or(QMargins());
+    const auto buildFontDatabase = [] {
+        static_cast<void>(QFontMetrics(QGuiApplication::font()).height());
+    };
+    return requestExtents(own.get(), root, window, request, extents, buildFontDatabase)
+        .value_or(QMargins());
+}
+
+// What the start-up probe learnt for a window of this kind, if it asked: it asked about a normal
+// window with a title bar, the frame the window manager gives when told nothing else.
+std::optional<QMargins> normalFrameAskedEarly(Qt::WindowFlags flags)
+{
+    Toolkit* toolkit = Toolkit::instance();
+    const bool normal = (flags & Qt::WindowType_Mask) == Qt::Window &&
+                        flags.testFlag(Qt::WindowTitleHint) &&
+                        !flags.testFlag(Qt::FramelessWindowHint);
+    return toolkit != nullptr && normal ? toolkit->startup().normalFrame() : std::nullopt;
 }
 
 }  // namespace
+
+std::optional<QMargins> probeX11FrameMargins()
+{
+    const Connection own(xcb_connect(nullptr, nullptr));
+    xcb_connection_t* c = own.get();
+    if (xcb_connection_has_error(c) != 0) {
+        return std::nullopt;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const auto [supported, request, extents] = internAtoms<3>(c, extentsAtoms);
+    if (request == XCB_ATOM_NONE || !wmSupports(c, screen->root, supported, request)) {
+        return std::nullopt;
+    }
+    // A plain window with nothing to say about its decorations: the window manager's normal
+    // frame. Created and watched on the connection the request goes out on, so the selection is
+    // in place before the answer.
+    const xcb_window_t window = xcb_generate_id(c);
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &mask);
+    const QMargins margins =
+        requestExtents(c, screen->root, window, request, extents, [] {}).value_or(QMargins());
+    xcb_destroy_window(c, window);
+    xcb_flush(c);
+    return margins;
+}
 
 QMargins frameMarginsBeforeMap(Qt::WindowFlags flags)
 {
     // A stand-in of the same kind is asked about, not the window itself: once a widget's native
     // window exists before it is first shown, the toolkit no longer starts it minimized.
+    if (const auto early = normalFrameAskedEarly(flags)) {
+        return *early;
+    }
     QWindow probe;
     probe.setFlags(flags);
     probe.create();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "support.h"
 #include "xt/close_routes.h"
@@ -22,30 +24,52 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        launch();
+        launch(args());
         waitShown();
     }
 
+    [[nodiscard]] virtual std::vector<std::string> args() { return {}; }
     [[nodiscard]] xt::Rect client() const { return desktop().clientRect(window); }
 };
 
 using MainWindow = On<Started, Scenario>;
 
+// With the display named on the command line the program leaves it to the toolkit alone, and
+// asks the window manager for the frame once the toolkit is up; started plainly on X11, it asks
+// while the toolkit starts.
+class StartedOnANamedDisplay : public OnX11<Started>
+{
+protected:
+    [[nodiscard]] std::vector<std::string> args() override
+    {
+        return {"-display", session().displayName()};
+    }
+};
+
 // Where the window manager says how large its frame is (X11), the outer rectangle is the created
 // one, title bar and borders included.
-using MainWindowOnX11 = MainWindow;
-
-TEST_P(MainWindowOnX11, FramesItsClientAtTheCreatedRectangle)
+void expectFramedAtTheCreatedRectangle(const xt::Display& x, xt::WindowId window)
 {
-    const xt::Display& x = desktop().x11Display();
     const auto extents = x.frameExtents(window);
     ASSERT_TRUE(extents);
     EXPECT_GT(extents->top, extents->bottom) << "no title bar in " << *extents;
     EXPECT_EQ(x.topLevelGeometry(window), createdFrame);
-    EXPECT_EQ(client(),
+    EXPECT_EQ(x.clientRect(window),
               xt::Rect::fromEdges(createdFrame.x + extents->left, createdFrame.y + extents->top,
                                   createdFrame.right() - extents->right,
                                   createdFrame.bottom() - extents->bottom));
+}
+
+using MainWindowOnX11 = MainWindow;
+
+TEST_P(MainWindowOnX11, FramesItsClientAtTheCreatedRectangle)
+{
+    expectFramedAtTheCreatedRectangle(desktop().x11Display(), window);
+}
+
+TEST_F(StartedOnANamedDisplay, FramesItsClientAtTheCreatedRectangle)
+{
+    expectFramedAtTheCreatedRectangle(desktop().x11Display(), window);
 }
 
 TEST_P(MainWindowOnX11, KeepsNoIconOfItsOwn)

@@ -1,0 +1,39 @@
+// What the program can learn from an X server while the toolkit is still starting: the frame the
+// window manager puts around a normal window, and the font configuration the first paint needs.
+#pragma once
+
+#include <future>
+#include <optional>
+#include <span>
+#include <string>
+#include <thread>
+
+#include <QMargins>
+
+namespace fw {
+
+class X11StartupProbe
+{
+public:
+    // Asks on a thread of its own, and only when the toolkit is going to use X11 with these
+    // arguments; otherwise it does nothing and the usual path is taken later.
+    explicit X11StartupProbe(std::span<const std::string> toolkitArgs);
+
+    // The frame around a normal top-level window, as the window manager answered; empty when it
+    // was not asked or there is no window manager to answer. Waits for the answer.
+    [[nodiscard]] std::optional<QMargins> normalFrame() const;
+
+    // Waits for the font configuration, read after the answer: once the main window's map request
+    // is out, the toolkit's font database needs it.
+    void awaitFontConfiguration();
+
+private:
+    std::shared_future<std::optional<QMargins>> m_frame;
+    std::jthread m_thread;
+};
+
+// Asks the window manager for the frame of a plain top-level window on a connection of its own.
+// Empty when no window manager takes the request.
+[[nodiscard]] std::optional<QMargins> probeX11FrameMargins();
+
+}  // namespace fw
