@@ -203,11 +203,11 @@ std::optional<QMargins> probeX11FrameMargins()
 
 QMargins frameMarginsBeforeMap(Qt::WindowFlags flags)
 {
-    // A stand-in of the same kind is asked about, not the window itself: once a widget's native
-    // window exists before it is first shown, the toolkit no longer starts it minimized.
     if (const auto early = normalFrameAskedEarly(flags)) {
         return *early;
     }
+    // A stand-in of the same kind is asked about, not the window itself: once a widget's native
+    // window exists before it is first shown, the toolkit no longer starts it minimized.
     QWindow probe;
     probe.setFlags(flags);
     probe.create();

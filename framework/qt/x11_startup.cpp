@@ -34,9 +34,9 @@ X11StartupProbe::X11StartupProbe(std::span<const std::string> toolkitArgs)
     if (!toolkitWillUseX11(toolkitArgs)) {
         return;
     }
-    // The thread mostly waits: on the X server and the window manager, then on the disk for the
-    // font configuration, which the toolkit's font database loads the same way (FcInit loads it
-    // once per process).
+    // The frame's answer is mostly waiting on the X server and the window manager. The font
+    // configuration is work, done as the toolkit's font database would do it (FcInit loads it
+    // once per process); it slows the toolkit's own start beside it, but by less than it saves.
     std::promise<std::optional<QMargins>> frame;
     m_frame = frame.get_future().share();
     m_thread = std::jthread([answer = std::move(frame)]() mutable {
