@@ -8,12 +8,15 @@
 
 #include "desktop_env.h"
 #include "sway_ipc.h"
+#include "xt/image.h"
 
 namespace fs = std::filesystem;
 
 namespace xt {
 
 namespace {
+
+constexpr Rgb background = 0x204060;
 
 // One output of the screen's size and scale. Every window floats, so that its size is the one
 // the program asks for, at the output's centre; no borders and no bar, so that a window's pixels
@@ -22,7 +25,7 @@ std::string configFor(const SwayScreen& screen)
 {
     return "output HEADLESS-1 mode " + std::to_string(screen.width) + "x" +
            std::to_string(screen.height) + " position 0 0 scale " + std::to_string(screen.scale) +
-           " bg #204060 solid_color\n" + R"(xwayland disable
+           " bg #" + toHex(background).substr(2) + " solid_color\n" + R"(xwayland disable
 default_border none
 default_floating_border none
 floating_minimum_size 1 x 1
@@ -84,6 +87,7 @@ SwaySession::SwaySession(SwayScreen screen) : m_screen(screen)
     m_env["DBUS_SESSION_BUS_ADDRESS"] = address;
     m_env["WAYLAND_DISPLAY"] = m_wayland.string();
     m_env["XDG_SESSION_TYPE"] = "wayland";
+    awaitBackground();
 }
 
 SwaySession::~SwaySession()
@@ -167,6 +171,28 @@ void SwaySession::startCompositor()
     };
     if (!waitUntil(outputReady, detail::startTimeout) || !sway.running()) {
         throw failed("set up no output");
+    }
+}
+
+// sway hands the background to a client of its own, swaybg, and shows its plain grey until that
+// client's first frame: the output is set up before its background is drawn.
+void SwaySession::awaitBackground() const
+{
+    std::string last;
+    const auto drawn = [&] {
+        Process grim("grim", {"-t", "ppm", "-g", "0,0 1x1", "-"}, m_env);
+        const auto status = grim.waitExit(defaultTimeout);
+        if (!status || !status->exitedWith(0)) {
+            last = grim.err();
+            return false;
+        }
+        const Rgb shown = Image::fromPpm(grim.out()).pixel(0, 0);
+        last = "it shows " + toHex(shown);
+        return shown == background;
+    };
+    if (!waitUntil(drawn, detail::startTimeout, Duration{20})) {
+        throw Error("sway did not draw its background within " +
+                    std::to_string(detail::startTimeout.count()) + " ms: " + last);
     }
 }
 

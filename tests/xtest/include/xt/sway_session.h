@@ -25,7 +25,7 @@ struct SwayScreen
 class SwaySession
 {
 public:
-    // Returns once sway shows its output. Throws Error, with what sway wrote, if it does not.
+    // Returns once sway shows its output with its background drawn. Throws Error, with what sway wrote, if it does not.
     SwaySession();
     explicit SwaySession(SwayScreen screen);
     ~SwaySession();
@@ -52,6 +52,7 @@ public:
 
 private:
     void startCompositor();
+    void awaitBackground() const;
 
     SwayScreen m_screen;
     TempDir m_root{"xt-sway"};
