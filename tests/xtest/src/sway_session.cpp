@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "desktop_env.h"
 #include "sway_ipc.h"
-#include "xt/image.h"
 
 namespace fs = std::filesystem;
 
@@ -180,20 +180,33 @@ void SwaySession::awaitBackground() const
 {
     std::string last;
     const auto drawn = [&] {
-        Process grim("grim", {"-t", "ppm", "-g", "0,0 1x1", "-"}, m_env);
-        const auto status = grim.waitExit(defaultTimeout);
-        if (!status || !status->exitedWith(0)) {
-            last = grim.err();
+        try {
+            const Rgb shown = grabUnits({0, 0, 1, 1}).pixel(0, 0);
+            last = "it shows " + toHex(shown);
+            return shown == background;
+        } catch (const Error& e) {
+            last = e.what();
             return false;
         }
-        const Rgb shown = Image::fromPpm(grim.out()).pixel(0, 0);
-        last = "it shows " + toHex(shown);
-        return shown == background;
     };
     if (!waitUntil(drawn, detail::startTimeout, Duration{20})) {
         throw Error("sway did not draw its background within " +
                     std::to_string(detail::startTimeout.count()) + " ms: " + last);
     }
+}
+
+Image SwaySession::grabUnits(const Rect& units) const
+{
+    std::ostringstream geometry;
+    geometry << units.x << ',' << units.y << ' ' << units.width << 'x' << units.height;
+    Process grim("grim",
+                 {"-t", "ppm", "-s", std::to_string(m_screen.scale), "-g", geometry.str(), "-"},
+                 m_env);
+    const auto status = grim.waitExit(defaultTimeout);
+    if (!status || !status->exitedWith(0)) {
+        throw Error("grim could not take " + geometry.str() + ": " + grim.err());
+    }
+    return Image::fromPpm(grim.out());
 }
 
 std::vector<fs::path> SwaySession::userFiles() const

@@ -3,7 +3,6 @@
 // output's scale; everything here is in the output's pixels.
 #include <algorithm>
 #include <functional>
-#include <sstream>
 
 #include "chord.h"
 #include "lanes.h"
@@ -129,15 +128,7 @@ public:
         const int top = unitsBelow(area.y, s);
         const int right = -unitsBelow(-area.right(), s);
         const int bottom = -unitsBelow(-area.bottom(), s);
-        std::ostringstream geometry;
-        geometry << left << ',' << top << ' ' << right - left << 'x' << bottom - top;
-        Process grim("grim", {"-t", "ppm", "-s", std::to_string(s), "-g", geometry.str(), "-"},
-                     m_session.environment());
-        const auto status = grim.waitExit(defaultTimeout);
-        if (!status || !status->exitedWith(0)) {
-            throw Error("grim could not take " + geometry.str() + ": " + grim.err());
-        }
-        Image units = Image::fromPpm(grim.out());
+        Image units = m_session.grabUnits({left, top, right - left, bottom - top});
         if (left * s == area.x && top * s == area.y && units.width() == area.width &&
             units.height() == area.height) {
             return units;

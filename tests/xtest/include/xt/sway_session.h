@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "xt/image.h"
 #include "xt/process.h"
 #include "xt/temp_dir.h"
 
@@ -25,7 +26,8 @@ struct SwayScreen
 class SwaySession
 {
 public:
-    // Returns once sway shows its output with its background drawn. Throws Error, with what sway wrote, if it does not.
+    // Returns once sway shows its output with its background drawn. Throws Error, with what sway
+    // wrote, if it does not.
     SwaySession();
     explicit SwaySession(SwayScreen screen);
     ~SwaySession();
@@ -46,6 +48,10 @@ public:
         return m_userDirs;
     }
     [[nodiscard]] std::vector<std::filesystem::path> userFiles() const;
+
+    // What the output shows of `units`, a rectangle in its units, each as its scale's pixels.
+    // Throws Error, with what grim wrote, if it cannot be read.
+    [[nodiscard]] Image grabUnits(const Rect& units) const;
 
     [[nodiscard]] Process start(const std::string& program, const std::vector<std::string>& args,
                                 const Environment& env) const;
