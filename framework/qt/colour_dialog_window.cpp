@@ -20,6 +20,7 @@
 #include "frame_units.h"
 #include "fw/colour_text.h"
 #include "hue_sat_field.h"
+#include "last_frame.h"
 #include "lum_bar.h"
 #include "spoken_button.h"
 #include "spoken_colour.h"
@@ -486,6 +487,7 @@ void ColourDialogWindow::accept()
 void ColourDialogWindow::done(int result)
 {
     m_picker->cancel();
+    awaitLastFrame(*this);
     QDialog::done(result);
 }
 

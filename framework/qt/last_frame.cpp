@@ -1,0 +1,57 @@
+#include "last_frame.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include "wayland_startup.h"
+
+namespace fw {
+
+namespace {
+
+// The toolkit's own wait for a frame callback before it counts a window as not shown.
+constexpr int frameDeadlineMs = 100;
+
+// A window's update request comes once its frame callback is done. A widget window answers one
+// by repainting the whole window, which would ask for another frame; it is held back here.
+class UpdateRequestCatcher final : public QObject
+{
+public:
+    UpdateRequestCatcher(const QWindow& window, QEventLoop& loop) : m_window(window), m_loop(loop)
+    {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &m_window || event->type() != QEvent::UpdateRequest) {
+            return false;
+        }
+        m_loop.quit();
+        return true;
+    }
+
+private:
+    const QWindow& m_window;
+    QEventLoop& m_loop;
+};
+
+}  // namespace
+
+void awaitLastFrame(QWidget& window)
+{
+    QWindow* const handle = window.windowHandle();
+    if (handle == nullptr || !handle->isExposed() || !toolkitOnWayland()) {
+        return;
+    }
+    QEventLoop loop;
+    UpdateRequestCatcher catcher(*handle, loop);
+    handle->installEventFilter(&catcher);
+    QTimer::singleShot(frameDeadlineMs, &loop, &QEventLoop::quit);
+    handle->requestUpdate();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    handle->removeEventFilter(&catcher);
+}
+
+}  // namespace fw
