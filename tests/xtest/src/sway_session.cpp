@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -157,9 +158,21 @@ void SwaySession::startCompositor()
     if (!waitUntil(sockets, detail::startTimeout) || !sway.running()) {
         throw failed("did not start");
     }
-    const detail::SwayIpc ipc(m_ipc);
+    // The IPC socket's file is there once it is bound, a moment before sway listens on it.
+    std::optional<detail::SwayIpc> ipc;
+    const auto listening = [&] {
+        try {
+            ipc.emplace(m_ipc);
+            return true;
+        } catch (const Error&) {
+            return !sway.running();
+        }
+    };
+    if (!waitUntil(listening, detail::startTimeout) || !sway.running()) {
+        throw failed("did not answer on its IPC socket");
+    }
     const auto outputReady = [&] {
-        for (const auto& o : ipc.outputs()) {
+        for (const auto& o : ipc->outputs()) {
             const auto& rect = o.at("rect");
             if (o.value("active", false) && rect.at("width") == m_screen.width / m_screen.scale &&
                 rect.at("height") == m_screen.height / m_screen.scale &&
