@@ -1,5 +1,8 @@
 #include "last_frame.h"
 
+#include <chrono>
+#include <thread>
+
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
@@ -14,6 +17,9 @@ namespace {
 
 // The toolkit's own wait for a frame callback before it counts a window as not shown.
 constexpr int frameDeadlineMs = 100;
+// The update is posted by the toolkit's frame thread while it still holds the window's frame
+// state; the window must outlive that thread's last steps, which take far less than this.
+constexpr std::chrono::milliseconds frameThreadGrace{20};
 
 // A window's update request comes once its frame callback is done. A widget window answers one
 // by repainting the whole window, which would ask for another frame; it is held back here.
@@ -28,13 +34,17 @@ public:
         if (watched != &m_window || event->type() != QEvent::UpdateRequest) {
             return false;
         }
+        m_caught = true;
         m_loop.quit();
         return true;
     }
 
+    [[nodiscard]] bool caught() const { return m_caught; }
+
 private:
     const QWindow& m_window;
     QEventLoop& m_loop;
+    bool m_caught = false;
 };
 
 }  // namespace
@@ -45,6 +55,8 @@ void awaitLastFrame(QWidget& window)
     if (handle == nullptr || !handle->isExposed() || !toolkitOnWayland()) {
         return;
     }
+    // Nothing more is drawn, so the frame waited for is the last one asked for.
+    window.setUpdatesEnabled(false);
     QEventLoop loop;
     UpdateRequestCatcher catcher(*handle, loop);
     handle->installEventFilter(&catcher);
@@ -52,6 +64,9 @@ void awaitLastFrame(QWidget& window)
     handle->requestUpdate();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     handle->removeEventFilter(&catcher);
+    if (catcher.caught()) {
+        std::this_thread::sleep_for(frameThreadGrace);
+    }
 }
 
 }  // namespace fw
