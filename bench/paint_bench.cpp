@@ -9,7 +9,7 @@
 #include "fw/dc.h"
 #include "fw/message_map.h"
 #include "fw/wnd.h"
-#include "native_window.h"
+#include "window/native_window.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "fw/app.h"
 #include "fw/colour_model.h"
 #include "ip/dialog_driver.h"
-#include "native_window.h"
+#include "window/native_window.h"
 #include "proc.h"
 
 namespace rel {

@@ -16,17 +16,17 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "colour_edit.h"
-#include "expand_button.h"
+#include "dialog/colour_edit.h"
+#include "dialog/expand_button.h"
 #include "fw/colour_dialog.h"
 #include "fw/colour_model.h"
 #include "fw/wnd.h"
-#include "hue_sat_field.h"
+#include "dialog/hue_sat_field.h"
 #include "ip/dialog_driver.h"
-#include "lum_bar.h"
-#include "native_window.h"
-#include "swatch.h"
-#include "swatch_grid.h"
+#include "dialog/lum_bar.h"
+#include "window/native_window.h"
+#include "dialog/swatch.h"
+#include "dialog/swatch_grid.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <QStyle>
 #include <QTest>
 
-#include "contrast.h"
+#include "dialog/contrast.h"
 #include "fw/hsl.h"
-#include "hue_sat_field.h"
-#include "lum_bar.h"
-#include "swatch.h"
-#include "swatch_grid.h"
+#include "dialog/hue_sat_field.h"
+#include "dialog/lum_bar.h"
+#include "dialog/swatch.h"
+#include "dialog/swatch_grid.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "colour_frame.h"
 #include "fw/app.h"
 #include "fw/dc.h"
-#include "native_window.h"
+#include "window/native_window.h"
 
 namespace {
 

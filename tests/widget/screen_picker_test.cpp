@@ -16,10 +16,10 @@
 #include <QTest>
 #include <QWidget>
 
-#include "colour_dialog_window.h"
+#include "dialog/colour_dialog_window.h"
 #include "fw/colour_model.h"
-#include "loupe.h"
-#include "portal_screen_picker.h"
+#include "picker/loupe.h"
+#include "picker/portal_screen_picker.h"
 
 namespace {
 

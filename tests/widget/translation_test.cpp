@@ -15,7 +15,7 @@
 
 #include "fw/colour_dialog.h"
 #include "ip/dialog_driver.h"
-#include "translations.h"
+#include "translations/translations.h"
 
 namespace {
 

@@ -1,0 +1,62 @@
+#include "accessibility/colour_accessibility.h"
+
+#include <QAccessible>
+#include <QDialog>
+
+#include "dialog/colour_edit.h"
+#include "accessibility/dialog_accessible.h"
+#include "accessibility/edit_accessible.h"
+#include "dialog/hue_sat_field.h"
+#include "dialog/lum_bar.h"
+#include "accessibility/picking_control_accessible.h"
+#include "dialog/spoken_button.h"
+#include "dialog/swatch.h"
+#include "accessibility/swatch_accessible.h"
+#include "dialog/swatch_grid.h"
+
+namespace fw {
+
+namespace {
+
+// The toolkit owns what this returns, and deletes it with its object.
+// NOLINTBEGIN(cppcoreguidelines-owning-memory)
+QAccessibleInterface* colourAccessible(const QString& /*className*/, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    if (auto* swatch = dynamic_cast<Swatch*>(widget)) {
+        return new SwatchAccessible(swatch);
+    }
+    if (auto* grid = dynamic_cast<SwatchGrid*>(widget)) {
+        return new SwatchGridAccessible(grid);
+    }
+    if (auto* edit = dynamic_cast<ColourEdit*>(widget)) {
+        return new ColourEditAccessible(edit);
+    }
+    if (auto* field = dynamic_cast<HueSatField*>(widget)) {
+        return new HueSatAccessible(field);
+    }
+    if (auto* bar = dynamic_cast<LumBar*>(widget)) {
+        return new LumBarAccessible(bar);
+    }
+    if (auto* button = dynamic_cast<SpokenButton*>(widget)) {
+        return new SpokenButtonAccessible(button);
+    }
+    if (auto* dialog = dynamic_cast<QDialog*>(widget)) {
+        return new DialogAccessible(dialog);
+    }
+    return nullptr;
+}
+// NOLINTEND(cppcoreguidelines-owning-memory)
+
+}  // namespace
+
+void installColourAccessibility()
+{
+    // The toolkit keeps one entry per factory, however often it is installed.
+    QAccessible::installFactory(&colourAccessible);
+}
+
+}  // namespace fw

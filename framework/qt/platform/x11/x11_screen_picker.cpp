@@ -1,0 +1,302 @@
+#include "platform/x11/x11_screen_picker.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include <xcb/xcb.h>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "picker/loupe.h"
+#include "platform/x11/xcb_reply.h"
+
+namespace fw {
+
+namespace {
+
+// How far the loupe keeps from the pointer, so that it never covers the pixels it shows.
+constexpr int LoupeOffset = 24;
+constexpr int BigStep = 10;
+
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+X11ScreenPicker::X11ScreenPicker(QWidget& dialog, xcb_connection_t* connection)
+    : m_dialog(dialog), m_connection(connection)
+{}
+
+X11ScreenPicker::~X11ScreenPicker()
+{
+    tearDown();
+}
+
+std::optional<X11ScreenPicker::Pointer> X11ScreenPicker::pointer() const
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    const Reply<xcb_query_pointer_reply_t> reply(
+        xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, root), nullptr));
+    if (reply == nullptr || reply->same_screen == 0) {
+        return std::nullopt;
+    }
+    return Pointer{{reply->root_x, reply->root_y}, reply->root};
+}
+
+QImage X11ScreenPicker::pixelsAround(const Pointer& at) const
+{
+    constexpr int half = Loupe::Span / 2;
+    QImage pixels(Loupe::Span, Loupe::Span, QImage::Format_RGB32);
+    pixels.fill(Qt::black);
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return pixels;
+    }
+    // The toolkit takes the area in its own scaled pixels and rounds it to device pixels: ask
+    // for an area that covers every device pixel wanted, and find them in what comes back.
+    const qreal scale = screen->devicePixelRatio();
+    const auto toLogical = [scale](int device, bool up) {
+        const double v = device / scale;
+        return static_cast<int>(up ? std::ceil(v) : std::floor(v));
+    };
+    const int maxX = toLogical(m_rootSize.width(), false);
+    const int maxY = toLogical(m_rootSize.height(), false);
+    const int left = std::clamp(toLogical(at.at.x() - half, false), 0, maxX);
+    const int top = std::clamp(toLogical(at.at.y() - half, false), 0, maxY);
+    const int right = std::clamp(toLogical(at.at.x() + half + 1, true), 0, maxX);
+    const int bottom = std::clamp(toLogical(at.at.y() + half + 1, true), 0, maxY);
+    if (right <= left || bottom <= top) {
+        return pixels;
+    }
+    const QImage grabbed =
+        screen->grabWindow(at.root, left, top, right - left, bottom - top).toImage();
+    const QPoint origin(qRound(left * scale), qRound(top * scale));
+    for (int y = 0; y < Loupe::Span; ++y) {
+        for (int x = 0; x < Loupe::Span; ++x) {
+            const QPoint p = at.at + QPoint(x - half, y - half) - origin;
+            if (grabbed.valid(p)) {
+                pixels.setPixel(x, y, grabbed.pixel(p));
+            }
+        }
+    }
+    return pixels;
+}
+
+void X11ScreenPicker::start()
+{
+    if (running()) {
+        return;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, root), nullptr));
+    m_rootSize = geometry != nullptr ? QSize(geometry->width, geometry->height) : QSize();
+
+    // A child of the dialog, so that the dialog's modality leaves it alone and whatever happens
+    // to the dialog happens to it.
+    m_loupe = new Loupe(&m_dialog);  // NOLINT(cppcoreguidelines-owning-memory): the dialog's
+    follow();
+    // Input to any of the program's windows goes to the pick while it runs: the grab may hand
+    // the program's own windows their events, and shortcuts look past it.
+    qApp->installEventFilter(this);
+    // The grabs go to the dialog, which is on the screen already, so that they are in place
+    // before the loupe shows: whoever sees the loupe sees the pick under way.
+    // The toolkit's pointer grab (through the input extension) counts as granted whatever the
+    // server answers. So the pointer is grabbed here first, and the answer read; the toolkit's
+    // grab then takes this one over, as a client's later grab does its earlier one.
+    const auto pointerGrab = xcb_grab_pointer(
+        m_connection, 0, static_cast<xcb_window_t>(m_dialog.winId()),
+        XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION,
+        XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
+    const Reply<xcb_grab_pointer_reply_t> pointerReply(
+        xcb_grab_pointer_reply(m_connection, pointerGrab, nullptr));
+    m_dialog.grabMouse(QCursor(Qt::CrossCursor));
+    m_dialog.grabKeyboard();
+    // The keyboard grab's answer the toolkit does read, and the window passes it on.
+    QWindow* window = m_dialog.windowHandle();
+    const bool grabbed = pointerReply != nullptr &&
+                         pointerReply->status == XCB_GRAB_STATUS_SUCCESS && window != nullptr &&
+                         window->setKeyboardGrabEnabled(true);
+    if (!grabbed) {
+        std::fputs(
+            "colour-dialog: cannot pick from the screen: another program holds the "
+            "pointer or the keyboard\n",
+            stderr);
+        tearDown();
+        QTimer::singleShot(0, this, [this] { finish(std::nullopt); });
+        return;
+    }
+    m_loupe->show();
+}
+
+void X11ScreenPicker::cancel()
+{
+    if (running()) {
+        finish(std::nullopt);
+    }
+}
+
+void X11ScreenPicker::follow()
+{
+    const std::optional<Pointer> p = pointer();
+    if (!p || m_loupe.isNull()) {
+        return;
+    }
+    m_loupe->setPixels(pixelsAround(*p));
+    // Below and right of the pointer, or on the other side where the screen ends.
+    const QPoint at = QCursor::pos();
+    const QScreen* screen = QGuiApplication::screenAt(at);
+    const QRect bounds = screen != nullptr ? screen->geometry() : QRect(at, m_loupe->size());
+    QPoint place = at + QPoint(LoupeOffset, LoupeOffset);
+    if (place.x() + m_loupe->width() > bounds.right()) {
+        place.setX(at.x() - LoupeOffset - m_loupe->width());
+    }
+    if (place.y() + m_loupe->height() > bounds.bottom()) {
+        place.setY(at.y() - LoupeOffset - m_loupe->height());
+    }
+    m_loupe->move(place);
+}
+
+void X11ScreenPicker::step(int dx, int dy)
+{
+    // Relative to where the pointer is, in device pixels, which the toolkit's scaled cursor
+    // position cannot say at every scale.
+    xcb_warp_pointer(m_connection, XCB_NONE, XCB_NONE, 0, 0, 0, 0, static_cast<std::int16_t>(dx),
+                     static_cast<std::int16_t>(dy));
+    xcb_flush(m_connection);
+    follow();
+}
+
+void X11ScreenPicker::pickAtPointer()
+{
+    const std::optional<Pointer> p = pointer();
+    if (!p) {
+        finish(std::nullopt);
+        return;
+    }
+    const QRgb rgb = pixelsAround(*p).pixel(Loupe::Span / 2, Loupe::Span / 2);
+    finish(RGB(static_cast<BYTE>(qRed(rgb)), static_cast<BYTE>(qGreen(rgb)),
+               static_cast<BYTE>(qBlue(rgb))));
+}
+
+void X11ScreenPicker::handleKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const int distance = (modifiers & Qt::ShiftModifier) != 0 ? BigStep : 1;
+    switch (key) {
+        case Qt::Key_Escape:
+            finish(std::nullopt);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            pickAtPointer();
+            break;
+        case Qt::Key_Left:
+            step(-distance, 0);
+            break;
+        case Qt::Key_Right:
+            step(distance, 0);
+            break;
+        case Qt::Key_Up:
+            step(0, -distance);
+            break;
+        case Qt::Key_Down:
+            step(0, distance);
+            break;
+        default:
+            break;
+    }
+}
+
+bool X11ScreenPicker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!running() || !isInput(event->type())) {
+        return QObject::eventFilter(watched, event);
+    }
+    // Every event reaches the filter twice, for the window and then for its widget: acting on
+    // the window's alone acts once.
+    const bool forWindow = watched->isWindowType();
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // Taken, so that no shortcut of the dialog fires under the pick.
+            event->accept();
+            break;
+        case QEvent::MouseMove:
+            if (forWindow) {
+                follow();
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            // On release, so that the press and its release both stay with the pick.
+            if (const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+                forWindow && mouse != nullptr) {
+                if (mouse->button() == Qt::LeftButton) {
+                    pickAtPointer();
+                } else if (mouse->button() == Qt::RightButton) {
+                    finish(std::nullopt);
+                }
+            }
+            break;
+        case QEvent::KeyPress:
+            if (const auto* key = dynamic_cast<const QKeyEvent*>(event);
+                forWindow && key != nullptr) {
+                handleKey(key->key(), key->modifiers());
+            }
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void X11ScreenPicker::tearDown()
+{
+    qApp->removeEventFilter(this);
+    if (m_loupe.isNull()) {
+        return;
+    }
+    m_dialog.releaseKeyboard();
+    m_dialog.releaseMouse();
+    // The toolkit lets go of the grab it made; the one made here may be left under it.
+    xcb_ungrab_pointer(m_connection, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
+    m_loupe->hide();
+    // It may be delivering the very event that ended the pick.
+    m_loupe->deleteLater();
+    m_loupe.clear();
+}
+
+void X11ScreenPicker::finish(std::optional<COLORREF> colour)
+{
+    tearDown();
+    // Last: it may end the dialog, and this with it.
+    report(colour);
+}
+
+}  // namespace fw

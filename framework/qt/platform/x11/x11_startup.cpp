@@ -1,0 +1,60 @@
+#include "platform/x11/x11_startup.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+#include <fontconfig/fontconfig.h>
+
+namespace fw {
+
+namespace {
+
+// The toolkit makes its own choice later, from the same inputs. Only a plain X11 start on the
+// display of the environment is answered early; in any doubt the probe stays out of the way.
+bool toolkitWillUseX11(std::span<const std::string> args)
+{
+    const bool chosenOnCommandLine =
+        std::any_of(args.begin(), args.end(),
+                    [](const std::string& a) { return a == "-platform" || a == "-display"; });
+    if (chosenOnCommandLine) {
+        return false;
+    }
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    return display != nullptr && *display != '\0' && (wayland == nullptr || *wayland == '\0') &&
+           (platform == nullptr || std::string_view(platform) == "xcb");
+}
+
+}  // namespace
+
+X11StartupProbe::X11StartupProbe(std::span<const std::string> toolkitArgs)
+{
+    if (!toolkitWillUseX11(toolkitArgs)) {
+        return;
+    }
+    // The frame's answer is mostly waiting on the X server and the window manager. The font
+    // configuration is work, done as the toolkit's font database would do it (FcInit loads it
+    // once per process); it slows the toolkit's own start beside it, but by less than it saves.
+    std::promise<std::optional<QMargins>> frame;
+    m_frame = frame.get_future().share();
+    m_thread = std::jthread([answer = std::move(frame)]() mutable {
+        answer.set_value(probeX11FrameMargins());
+        FcInit();
+    });
+}
+
+std::optional<QMargins> X11StartupProbe::normalFrame() const
+{
+    return m_frame.valid() ? m_frame.get() : std::nullopt;
+}
+
+void X11StartupProbe::awaitFontConfiguration()
+{
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+}
+
+}  // namespace fw
