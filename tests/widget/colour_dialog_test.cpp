@@ -18,15 +18,15 @@
 
 #include "dialog/colour_edit.h"
 #include "dialog/expand_button.h"
+#include "dialog/hue_sat_field.h"
+#include "dialog/lum_bar.h"
+#include "dialog/swatch.h"
+#include "dialog/swatch_grid.h"
 #include "fw/colour_dialog.h"
 #include "fw/colour_model.h"
 #include "fw/wnd.h"
-#include "dialog/hue_sat_field.h"
 #include "ip/dialog_driver.h"
-#include "dialog/lum_bar.h"
 #include "window/native_window.h"
-#include "dialog/swatch.h"
-#include "dialog/swatch_grid.h"
 
 namespace {
 
@@ -63,12 +63,13 @@ void type(const QString& text)
     }
 }
 
+// Alt+D opens the editor at once, within the key's own turn.
 void alt(char letter)
 {
     press(Qt::Key_A + (letter - 'a'), Qt::AltModifier);
 }
 
-// A button's mnemonic clicks it a moment later, as the toolkit animates the press.
+// Any other button's mnemonic clicks it a moment later, as the toolkit animates the press.
 void altClick(char letter)
 {
     alt(letter);
@@ -382,7 +383,7 @@ TEST_F(ColourDialogTest, TypedChannelsGiveExactlyThoseNumbers)
         CColorDialog dialog(RGB(200, 200, 200), CC_RGBINIT);
         EXPECT_EQ(runDialog(dialog,
                             [&](QDialog& d) {
-                                altClick('d');
+                                alt('d');
                                 alt('r');
                                 type(QString::number(GetRValue(wanted)));
                                 alt('g');
@@ -548,7 +549,7 @@ TEST_F(ColourDialogTest, CustomColoursDefinedInOneOpeningAreOfferedInTheNext)
     // Cancelled: what was added stays for the rest of the run all the same.
     EXPECT_EQ(runDialog(first,
                         [](QDialog&) {
-                            altClick('d');
+                            alt('d');
                             alt('x');
                             type("#123456");
                             altClick('a');
@@ -606,7 +607,7 @@ TEST_F(ColourDialogTest, FlagsDecideWhetherTheEditorIsOpenOrCanBeOpened)
                           const int basicWidth = d.width();
                           EXPECT_EQ(part(d, "editor").isVisible(), c.openAtStart);
                           EXPECT_EQ(part(d, "defineButton").isEnabled(), c.defineEnabled);
-                          altClick('d');
+                          alt('d');
                           EXPECT_EQ(part(d, "editor").isVisible(), c.openAfterDefine);
                           EXPECT_EQ(
                               dynamic_cast<fw::ExpandButton&>(part(d, "defineButton")).expanded(),

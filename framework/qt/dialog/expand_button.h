@@ -13,6 +13,9 @@ public:
     [[nodiscard]] bool expanded() const noexcept { return m_expanded; }
     void setExpanded(bool expanded);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     bool m_expanded = false;
 };

@@ -1,9 +1,12 @@
 #include "dialog/hue_sat_field.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 
 #include "dialog/device_pixels.h"
 #include "fw/hsl.h"
@@ -14,6 +17,32 @@ namespace fw {
 namespace {
 
 constexpr int ColoursWidth = 240;
+
+// The picture depends on its size alone, so every dialog of the process shares one per scale.
+QPixmap fieldPicture(const QSize& size)
+{
+    if (size.isEmpty()) {
+        return {};
+    }
+    const QString key =
+        QStringLiteral("fw-hue-sat-field-%1x%2").arg(size.width()).arg(size.height());
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture)) {
+        return picture;
+    }
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const int sat = colour::satAt(y, size.height());
+        for (int x = 0; x < size.width(); ++x) {
+            const COLORREF c = colour::fromHsl({colour::hueAt(x, size.width()), sat, 120});
+            line[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+        }
+    }
+    picture = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
 
 }  // namespace
 
@@ -58,18 +87,7 @@ void HueSatField::paintEvent(QPaintEvent* /*event*/)
 
     const DevicePixels device(painter);
     const QRect a = device.map(area());
-    if (m_image.size() != a.size() && !a.isEmpty()) {
-        m_image = QImage(a.size(), QImage::Format_RGB32);
-        for (int y = 0; y < a.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
-            const int sat = colour::satAt(y, a.height());
-            for (int x = 0; x < a.width(); ++x) {
-                const COLORREF c = colour::fromHsl({colour::hueAt(x, a.width()), sat, 120});
-                line[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
-            }
-        }
-    }
-    painter.drawImage(a.topLeft(), m_image);
+    painter.drawPixmap(a.topLeft(), fieldPicture(a.size()));
     drawFrame(painter, device, a);
 
     // A ring in black and white shows up on every colour of the field.

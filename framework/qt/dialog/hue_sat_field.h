@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include <QImage>
-
 #include "dialog/picking_control.h"
 
 namespace fw {
@@ -32,7 +30,6 @@ protected:
     [[nodiscard]] QRect colours() const override { return area(); }
 
 private:
-    QImage m_image;  // the field in device pixels, made when first needed at a size
     int m_hue = 0;
     int m_sat = 0;
 };
