@@ -10,6 +10,8 @@
 #include <array>
 #include <charconv>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -86,6 +88,12 @@ TEST(ClientSideDecorations, TheOuterWindowHasTheCreatedSize)
                                << app.err().substr(0, 2000);
     EXPECT_EQ(size->first, createdFrame.width);
     EXPECT_EQ(size->second, createdFrame.height);
+
+    // The toolkit draws them with its decoration plugin, loaded for the window it decorates.
+    std::ifstream maps("/proc/" + std::to_string(app.pid()) + "/maps");
+    const std::string all{std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>()};
+    EXPECT_NE(all.find("wayland-decoration-client/"), std::string::npos)
+        << "no decoration plugin is loaded";
 }
 
 }  // namespace

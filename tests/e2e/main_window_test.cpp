@@ -2,6 +2,7 @@
 // compositor, driven through the user's input devices and read back from the screen.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -131,6 +132,29 @@ TEST_P(MainWindow, WritesNoFileInARun)
     desktop().requestClose(window);
     ASSERT_EQ(app->waitExit(2s), xt::exited(0));
     EXPECT_EQ(desktop().userFiles(), std::vector<std::filesystem::path>{});
+}
+
+// The libraries a window of widgets never uses: the other window system's client library, and
+// the GPU's drivers (Mesa, its rasteriser, LLVM) where the compositor draws the decorations (sway
+// does). The toolkit links only the drivers' dispatchers (libEGL, libGLX).
+TEST_P(MainWindow, LoadsNoLibraryItDoesNotUse)
+{
+    ASSERT_TRUE(screenShows(desktop(), client(), whiteAroundButton));
+    const std::vector<std::string> unused =
+        lane() == xt::Lane::X11 ? std::vector<std::string>{"libwayland-client"}
+                                : std::vector<std::string>{"libEGL_mesa", "libGLX_mesa",
+                                                           "libgallium", "libLLVM", "_dri.so"};
+    std::ifstream maps("/proc/" + std::to_string(app->pid()) + "/maps");
+    ASSERT_TRUE(maps);
+    std::set<std::string> loaded;
+    for (std::string line; std::getline(maps, line);) {
+        for (const std::string& library : unused) {
+            if (line.find(library) != std::string::npos) {
+                loaded.insert(line.substr(line.rfind(' ') + 1));
+            }
+        }
+    }
+    EXPECT_EQ(loaded, std::set<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Lanes, MainWindow, testing::ValuesIn(lanes(xt::allLanes)), laneName);

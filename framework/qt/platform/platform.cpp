@@ -1,10 +1,16 @@
 #include "platform/platform.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
 #include "platform/early_start.h"
 #include "platform/generic_platform.h"
+#include "platform/wayland/server_decorations.h"
+#include "platform/wayland/wayland_client.h"
 #include "platform/wayland/wayland_log.h"
 #include "platform/wayland/wayland_platform.h"
 #include "platform/x11/x11_platform.h"
@@ -18,6 +24,19 @@ Platform* chosen()
     QCoreApplication* app = QCoreApplication::instance();
     return app != nullptr ? app->findChild<Platform*>(QString(), Qt::FindDirectChildrenOnly)
                           : nullptr;
+}
+
+// A platform named on the command line, else in QT_QPA_PLATFORM, is the toolkit's choice; a
+// list of them is tried in turn.
+bool toolkitMayUseWayland(std::span<const std::string> args)
+{
+    const auto named = std::find(args.begin(), args.end(), "-platform");
+    if (named != args.end()) {
+        return named + 1 != args.end() && named[1].find("wayland") != std::string::npos;
+    }
+    const char* platform = std::getenv("QT_QPA_PLATFORM");  // NOLINT(concurrency-mt-unsafe)
+    return platform == nullptr || *platform == '\0' ||
+           std::string_view(platform).find("wayland") != std::string_view::npos;
 }
 
 std::unique_ptr<Platform> make(std::unique_ptr<EarlyStart> early)
@@ -43,11 +62,17 @@ Platform::~Platform() = default;
 
 std::unique_ptr<EarlyStart> Platform::prepare(std::span<const std::string> toolkitArgs)
 {
-    // Wayland's client library writes to stderr on its own, before and after the toolkit knows it
-    // runs there; from here on its lines go through the toolkit's message handler.
-    routeWaylandLogThroughToolkit();
     auto early = std::make_unique<EarlyStart>();
     early->x11 = X11StartupProbe::startIfLikely(toolkitArgs);
+    // A plain X11 start never loads the Wayland client library.
+    if (early->x11 == nullptr && toolkitMayUseWayland(toolkitArgs)) {
+        if (const auto wayland = WaylandClient::open()) {
+            // The library writes to stderr on its own, before and after the toolkit knows it
+            // runs there; from here on its lines go through the toolkit's message handler.
+            routeWaylandLogThroughToolkit(*wayland);
+            leaveDecorationsToCompositor(*wayland);
+        }
+    }
     return early;
 }
 

@@ -1,13 +1,13 @@
 #include "platform/wayland/wayland_log.h"
 
-#include <wayland-client-core.h>
-
 #include <array>
 #include <cstdarg>
 #include <cstdio>
 
 #include <QString>
 #include <QtGlobal>
+
+#include "platform/wayland/wayland_client.h"
 
 namespace fw {
 
@@ -28,9 +28,9 @@ void forwardLine(const char* format, va_list args)
 
 }  // namespace
 
-void routeWaylandLogThroughToolkit()
+void routeWaylandLogThroughToolkit(const WaylandClient& client)
 {
-    wl_log_set_handler_client(&forwardLine);
+    client.setLogHandler(&forwardLine);
 }
 
 }  // namespace fw

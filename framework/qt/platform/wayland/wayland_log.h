@@ -3,8 +3,10 @@
 
 namespace fw {
 
+class WaylandClient;
+
 // From here on the Wayland client library's lines go through the toolkit's message handler, so
 // that start-up can hold them back like the toolkit's own.
-void routeWaylandLogThroughToolkit();
+void routeWaylandLogThroughToolkit(const WaylandClient& client);
 
 }  // namespace fw

@@ -25,8 +25,12 @@ bool toolkitWillUseX11(std::span<const std::string> args)
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const char* platform = std::getenv("QT_QPA_PLATFORM");
+    // Without a platform named, the toolkit tries Wayland first in a Wayland session.
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    const bool named = platform != nullptr && *platform != '\0';
     return display != nullptr && *display != '\0' && (wayland == nullptr || *wayland == '\0') &&
-           (platform == nullptr || std::string_view(platform) == "xcb");
+           (named ? std::string_view(platform) == "xcb"
+                  : session == nullptr || std::string_view(session) != "wayland");
 }
 
 }  // namespace
