@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -121,9 +122,13 @@ void X11Platform::flush()
 
 void X11Platform::finishStart()
 {
-    if (m_early != nullptr) {
-        m_early->awaitFontConfiguration();
+    if (m_early == nullptr) {
+        return;
     }
+    m_early->awaitFontConfiguration();
+    // The first paint would build the font database and match the widgets' font for Latin text,
+    // once the window manager has mapped the window; done now, it is ready by then.
+    static_cast<void>(QFontMetrics(QGuiApplication::font()).horizontalAdvance(QLatin1Char('x')));
 }
 
 }  // namespace fw
