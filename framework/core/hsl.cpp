@@ -107,6 +107,35 @@ COLORREF fromHsl(Hsl hsl) noexcept
                toChannel(hueToValue(magic1, magic2, hue - HlsMax / 3)));
 }
 
+void fromHslRow(std::span<const int> hues, int sat, int lum, std::span<COLORREF> out) noexcept
+{
+    // Sampled once for every hue of the circle, twice round so that each channel, the curve a
+    // third of the circle on, is read without wrapping. The curve is flat from the end of its rise
+    // to the half circle and from the end of its fall on, so only its slopes are computed.
+    const Hsl any = clamped({0, sat, lum});
+    std::array<BYTE, std::size_t{2} * HlsMax> curve{};
+    if (any.sat == 0) {
+        curve.fill(toChannel(any.lum));
+    } else {
+        const int magic2 = any.lum <= HlsMax / 2
+                               ? (any.lum * (HlsMax + any.sat) + HlsMax / 2) / HlsMax
+                               : any.lum + any.sat - (any.lum * any.sat + HlsMax / 2) / HlsMax;
+        const int magic1 = 2 * any.lum - magic2;
+        constexpr int sixth = HlsMax / 6;
+        for (std::size_t hue = 0; hue < HlsMax; ++hue) {
+            const bool flat = (hue > sixth && hue < HlsMax / 2) || hue > HlsMax * 2 / 3;
+            curve.at(hue) = flat ? curve.at(hue - 1)
+                                 : toChannel(hueToValue(magic1, magic2, static_cast<int>(hue)));
+            curve.at(hue + HlsMax) = curve.at(hue);
+        }
+    }
+    const std::size_t count = std::min(hues.size(), out.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto hue = static_cast<std::size_t>(std::clamp(hues[i], 0, HueMax));
+        out[i] = RGB(curve[hue + HlsMax / 3], curve[hue], curve[hue + HlsMax * 2 / 3]);
+    }
+}
+
 Hsl toHsl(COLORREF colour) noexcept
 {
     colour &= RgbMask;

@@ -74,6 +74,26 @@ TEST(Hsl, InputsAreClampedNotWrapped)
     EXPECT_EQ(fromHsl({-1, 240, 120}), Red);
 }
 
+// The row is the field's fast path: it must give fromHsl's colours exactly, out-of-range inputs
+// clamped alike, for every saturation and the luminances where the formula changes branch.
+TEST(Hsl, ARowGivesEachHuesColourExactly)
+{
+    std::vector<int> hues;
+    for (int hue = -3; hue <= fw::colour::HueMax + 3; ++hue) {
+        hues.push_back(hue);
+    }
+    std::vector<COLORREF> row(hues.size());
+    for (const int lum : {-1, 0, 1, 60, 119, 120, 121, 200, 240, 241}) {
+        for (int sat = -1; sat <= fw::colour::SatMax + 1; ++sat) {
+            fw::colour::fromHslRow(hues, sat, lum, row);
+            for (std::size_t i = 0; i < hues.size(); ++i) {
+                ASSERT_EQ(row[i], fromHsl({hues[i], sat, lum}))
+                    << "hue " << hues[i] << ", sat " << sat << ", lum " << lum;
+            }
+        }
+    }
+}
+
 TEST(Hsl, TopByteIsIgnored)
 {
     EXPECT_EQ(toHsl(0xFF0000FFU), toHsl(Red));

@@ -2,6 +2,8 @@
 // RGB.
 #pragma once
 
+#include <span>
+
 #include "fw/types.h"
 
 namespace fw::colour {
@@ -26,6 +28,9 @@ struct Hsl
 
 // Each component is clamped into its range first. The top byte of the result is 0.
 [[nodiscard]] COLORREF fromHsl(Hsl hsl) noexcept;
+// fromHsl for each of `hues` at one saturation and luminance, into `out` (as long as `hues`): the
+// same colours, for the price of a few hues, since the three channels share one curve.
+void fromHslRow(std::span<const int> hues, int sat, int lum, std::span<COLORREF> out) noexcept;
 // Ignores the top byte of the colour. Whenever fromHsl can produce the colour at all, the
 // result maps back to it exactly: fromHsl(toHsl(c)) == c. For the other colours it is the
 // classic formula's estimate, which maps back to a near colour.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -30,13 +31,17 @@ QPixmap fieldPicture(const QSize& size)
     if (QPixmapCache::find(key, &picture)) {
         return picture;
     }
+    std::vector<int> hues(static_cast<std::size_t>(size.width()));
+    for (std::size_t x = 0; x < hues.size(); ++x) {
+        hues[x] = colour::hueAt(static_cast<int>(x), size.width());
+    }
+    std::vector<COLORREF> row(hues.size());
     QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
+        colour::fromHslRow(hues, colour::satAt(y, size.height()), 120, row);
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const int sat = colour::satAt(y, size.height());
-        for (int x = 0; x < size.width(); ++x) {
-            const COLORREF c = colour::fromHsl({colour::hueAt(x, size.width()), sat, 120});
-            line[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+        for (std::size_t x = 0; x < row.size(); ++x) {
+            line[x] = qRgb(GetRValue(row[x]), GetGValue(row[x]), GetBValue(row[x]));
         }
     }
     picture = QPixmap::fromImage(std::move(image));
