@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "proc_stats.h"
 #include "stats.h"
 #include "xt/desktop.h"
 #include "xt/main_window.h"
@@ -71,6 +72,7 @@ struct Sample
 {
     std::optional<double> mapped;
     std::optional<double> drawn;
+    std::optional<double> peakMib;  // VmHWM, read as soon as the window is drawn
 };
 
 Sample measure(const xt::Desktop& desktop, const Program& program)
@@ -86,6 +88,9 @@ Sample measure(const xt::Desktop& desktop, const Program& program)
     if (s.mapped) {
         s.drawn =
             timeUntil(start, [&] { return drawn(desktop.grab(desktop.clientRect(*window))); });
+        if (const auto kib = bench::peakResidentKib(process.pid()); kib && s.drawn) {
+            s.peakMib = static_cast<double>(*kib) / 1024.0;
+        }
         desktop.requestClose(*window);
     }
     if (!process.waitExit(5s)) {
@@ -109,6 +114,7 @@ int run(int runs, const std::optional<std::string>& out)
 {
     std::map<std::pair<int, int>, bench::Samples> mapped;
     std::map<std::pair<int, int>, bench::Samples> drawnAt;
+    std::map<std::pair<int, int>, bench::Samples> peak;
     std::map<int, std::unique_ptr<xt::Desktop>> desktops;
     for (std::size_t l = 0; l < lanes.size(); ++l) {
         desktops[static_cast<int>(l)] = xt::makeDesktop(lanes[l]);
@@ -122,6 +128,7 @@ int run(int runs, const std::optional<std::string>& out)
                     const std::pair key{static_cast<int>(l), static_cast<int>(p)};
                     mapped[key].push_back(s.mapped);
                     drawnAt[key].push_back(s.drawn);
+                    peak[key].push_back(s.peakMib);
                 }
             }
         }
@@ -132,20 +139,27 @@ int run(int runs, const std::optional<std::string>& out)
         << "Median over " << runs
         << " rounds (fastest–slowest), ms from the fork; on Wayland a screen grab (grim) takes "
            "about 20 ms, which bounds how finely \"drawn\" is seen there.\n\n"
-        << "| lane | program | to window mapped | to window drawn | drawn, ÷ plain Qt [95 % CI] |\n"
-        << "|---|---|--:|--:|--:|\n";
+        << "| lane | program | to window mapped | to window drawn | drawn, ÷ plain Qt [95 % CI] | "
+           "peak memory, VmHWM (MiB) | VmHWM, ÷ plain Qt [95 % CI] |\n"
+        << "|---|---|--:|--:|--:|--:|--:|\n";
     for (std::size_t l = 0; l < lanes.size(); ++l) {
         for (std::size_t p = 0; p < programs.size(); ++p) {
             const std::pair key{static_cast<int>(l), static_cast<int>(p)};
-            const auto ratio = bench::pairRatio(drawnAt[key], drawnAt[{key.first, 1}]);
-            std::ostringstream r;
-            if (ratio && p != 1) {
-                r << std::fixed << std::setprecision(2) << ratio->rounds.median << " ["
-                  << ratio->ci95.low << "–" << ratio->ci95.high << "]";
-            }
+            // Each round's ratio to the plain Qt window's on the same lane.
+            const auto ratioCell = [&](std::map<std::pair<int, int>, bench::Samples>& of) {
+                const auto ratio = bench::pairRatio(of[key], of[{key.first, 1}]);
+                std::ostringstream r;
+                if (ratio && p != 1) {
+                    r << std::fixed << std::setprecision(2) << ratio->rounds.median << " ["
+                      << ratio->ci95.low << "–" << ratio->ci95.high << "]";
+                }
+                return r.str();
+            };
             table << "| " << xt::nameOf(lanes[l]) << " | " << programs[p].name << " | "
                   << cell(bench::summarize(mapped[key]), "") << " | "
-                  << cell(bench::summarize(drawnAt[key]), "") << " | " << r.str() << " |\n";
+                  << cell(bench::summarize(drawnAt[key]), "") << " | " << ratioCell(drawnAt)
+                  << " | " << cell(bench::summarize(peak[key]), "") << " | " << ratioCell(peak)
+                  << " |\n";
         }
     }
     std::cout << table.str();
