@@ -4,8 +4,8 @@
 
 namespace {
 
-// NOLINTBEGIN(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory,clang-analyzer-unix.Malloc):
-// the leak is the point
+// The leak is the point.
+// NOLINTBEGIN(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory,clang-analyzer-unix.Malloc)
 [[gnu::noinline]] void leak()
 {
     void* volatile lost = std::malloc(4096);
