@@ -36,8 +36,8 @@ bool compositorDecorates(const WaylandClient& client)
     if (display == nullptr) {
         return false;
     }
-    // A display is the protocol's first proxy, as the library's wrappers treat it.
-    auto* displayProxy = reinterpret_cast<wl_proxy*>(display);  // NOLINT(*-reinterpret-cast)
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): a display is a proxy
+    auto* displayProxy = reinterpret_cast<wl_proxy*>(display);
     wl_proxy* registry =
         client.marshalFlags(displayProxy, WL_DISPLAY_GET_REGISTRY, client.registryInterface,
                             client.version(displayProxy), 0, nullptr);
@@ -46,7 +46,8 @@ bool compositorDecorates(const WaylandClient& client)
         // Lives until the registry is destroyed below.
         wl_registry_listener listener{&noteGlobal, &ignoreRemoval};
         // The library takes any listener as an array of functions, as its own wrappers pass it.
-        auto* functions = reinterpret_cast<void (**)()>(&listener);  // NOLINT(*-reinterpret-cast)
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): see above
+        auto* functions = reinterpret_cast<void (**)()>(&listener);
         client.addListener(registry, functions, &decorates);
         if (client.roundtrip(display) < 0) {
             decorates = false;
@@ -71,8 +72,8 @@ void leaveDecorationsToCompositor(const WaylandClient& client)
         return;
     }
     if (compositorDecorates(client)) {
-        ::setenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1",
-                 0);  // NOLINT(concurrency-mt-unsafe): no threads yet
+        // NOLINTNEXTLINE(concurrency-mt-unsafe): no other thread runs yet
+        ::setenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1", 0);
     }
 }
 

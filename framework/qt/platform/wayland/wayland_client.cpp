@@ -10,7 +10,8 @@ template <typename T>
 bool resolve(void* library, const char* name, T& to)
 {
     // The library's own declarations give each symbol's type.
-    to = reinterpret_cast<T>(::dlsym(library, name));  // NOLINT(*-reinterpret-cast): dlsym's way
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): dlsym gives an address only
+    to = reinterpret_cast<T>(::dlsym(library, name));
     return to != nullptr;
 }
 
