@@ -26,17 +26,25 @@ Platform* chosen()
                           : nullptr;
 }
 
-// A platform named on the command line, else in QT_QPA_PLATFORM, is the toolkit's choice; a
-// list of them is tried in turn.
+// Where the toolkit tries Wayland: a platform named on the command line, else in
+// QT_QPA_PLATFORM, decides; without one, Qt 6.4 tries Wayland before X11 where the environment
+// names a Wayland display or session.
 bool toolkitMayUseWayland(std::span<const std::string> args)
 {
     const auto named = std::find(args.begin(), args.end(), "-platform");
     if (named != args.end()) {
         return named + 1 != args.end() && named[1].find("wayland") != std::string::npos;
     }
-    const char* platform = std::getenv("QT_QPA_PLATFORM");  // NOLINT(concurrency-mt-unsafe)
-    return platform == nullptr || *platform == '\0' ||
-           std::string_view(platform).find("wayland") != std::string_view::npos;
+    // NOLINTBEGIN(concurrency-mt-unsafe): no other thread runs yet
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    // NOLINTEND(concurrency-mt-unsafe)
+    if (platform != nullptr && *platform != '\0') {
+        return std::string_view(platform).find("wayland") != std::string_view::npos;
+    }
+    return (display != nullptr && *display != '\0') ||
+           (session != nullptr && std::string_view(session) == "wayland");
 }
 
 std::unique_ptr<Platform> make(std::unique_ptr<EarlyStart> early)
@@ -67,10 +75,10 @@ std::unique_ptr<EarlyStart> Platform::prepare(std::span<const std::string> toolk
     // A plain X11 start never loads the Wayland client library.
     if (early->x11 == nullptr && toolkitMayUseWayland(toolkitArgs)) {
         if (const auto wayland = WaylandClient::open()) {
+            leaveDecorationsToCompositor(*wayland);
             // The library writes to stderr on its own, before and after the toolkit knows it
             // runs there; from here on its lines go through the toolkit's message handler.
             routeWaylandLogThroughToolkit(*wayland);
-            leaveDecorationsToCompositor(*wayland);
         }
     }
     return early;

@@ -1,5 +1,6 @@
 #include "platform/wayland/server_decorations.h"
 
+#include <cstdarg>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,10 @@ void noteGlobal(void* data, wl_registry* /*registry*/, std::uint32_t /*name*/,
 void ignoreRemoval(void* /*data*/, wl_registry* /*registry*/, std::uint32_t /*name*/)
 {}
 
+// The toolkit connects again and reports what fails; the question's own failures say nothing.
+void ignoreLine(const char* /*format*/, va_list /*args*/)
+{}
+
 bool variableSet(const char* name)
 {
     const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): no threads yet
@@ -32,6 +37,7 @@ bool variableSet(const char* name)
 // The protocol's inline wrappers, spelt out through the library opened at run time.
 bool compositorDecorates(const WaylandClient& client)
 {
+    client.setLogHandler(&ignoreLine);
     wl_display* display = client.connect(nullptr);
     if (display == nullptr) {
         return false;

@@ -7,7 +7,7 @@ namespace fw {
 class WaylandClient;
 
 // Before the toolkit starts: asks the compositor of the environment whether it decorates windows
-// itself, and if it does, tells the toolkit to leave that to it.
+// itself, and if it does, tells the toolkit to leave that to it. Silences the library's log.
 void leaveDecorationsToCompositor(const WaylandClient& client);
 
 }  // namespace fw
