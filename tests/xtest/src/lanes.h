@@ -9,6 +9,7 @@
 namespace xt::detail {
 
 [[nodiscard]] std::unique_ptr<Desktop> makeX11Desktop();
-[[nodiscard]] std::unique_ptr<Desktop> makeWaylandDesktop(const SwayScreen& screen);
+[[nodiscard]] std::unique_ptr<Desktop> makeWaylandDesktop(const SwayScreen& screen,
+                                                         SwayActivation activation);
 
 }  // namespace xt::detail
