@@ -839,7 +839,35 @@ TEST_P(DialogOnX11, OwnerRepaintsInItsOldColourWhenUncovered)
     EXPECT_TRUE(repaintShows(red));
 }
 
-TEST_P(Dialog, OwnersButtonIsIgnoredWhileTheDialogIsUp)
+// Whether the compositor gives a window the keyboard when its program asks: sway by default
+// only marks it urgent.
+constexpr bool grantsActivation(xt::Lane lane)
+{
+    return lane != xt::Lane::SwayDefaults;
+}
+
+// The blocked main window, on every desktop: whatever its compositor does with the focus, the
+// dialog keeps the keyboard.
+class BlockedOwner : public ColourDialog
+{
+protected:
+    // Once a click on the blocked main window is dealt with, the dialog has the keyboard again
+    // where the compositor grants the program's request for it; elsewhere the keys that reach the
+    // main window are the dialog's.
+    [[nodiscard]] testing::AssertionResult keyboardAfterTheClick() const
+    {
+        desktop().settle();
+        if (grantsActivation(lane()) && !keyboardBackWithTheDialog()) {
+            return testing::AssertionFailure() << "the dialog did not get the keyboard back";
+        }
+        return testing::AssertionSuccess();
+    }
+};
+
+class Modality : public On<BlockedOwner, Scenario>
+{};
+
+TEST_P(Modality, OwnersButtonIsIgnoredWhileTheDialogIsUp)
 {
     open();
     const std::size_t clients = desktop().clients().size();
@@ -861,10 +889,9 @@ TEST_P(Dialog, OwnersButtonIsIgnoredWhileTheDialogIsUp)
         EXPECT_EQ(desktop().x11()->viewableTopLevels().size(), *topLevels);
     }
 
-    // The keyboard is still the dialog's (see ClickOnTheOwner); sway leaves the dialog under
-    // the window just clicked, so it is answered without the mouse. From black, Right picks the
-    // next swatch of the row.
-    ASSERT_TRUE(keyboardBackWithTheDialog());
+    // sway leaves the dialog under the window just clicked, so it is answered without the mouse.
+    // From black, Right picks the next swatch of the row.
+    ASSERT_TRUE(keyboardAfterTheClick());
     desktop().pressKey("Right");
     const xt::Rgb next = basicColour(blackIndex + 1);
     accept(next);
@@ -872,6 +899,31 @@ TEST_P(Dialog, OwnersButtonIsIgnoredWhileTheDialogIsUp)
     EXPECT_EQ(desktop().clients(), std::vector<xt::WindowId>{window});
     EXPECT_EQ(desktop().clientByCaption(dialogCaption), std::nullopt);
 }
+
+// A close request to the blocked main window goes unheard until the dialog is gone: the window
+// manager's or compositor's own (sway's kill, _NET_CLOSE_WINDOW), after a click on the window as
+// a user would make it first.
+TEST_P(Modality, MainWindowIgnoresACloseRequestUntilTheDialogIsGone)
+{
+    open();
+    const xt::Rect over = desktop().frameRect(dialog);
+    desktop().click({(over.right() + client().right()) / 2, client().y + client().height / 2});
+    ASSERT_TRUE(keyboardAfterTheClick());
+    desktop().requestClose(window);
+    desktop().settle();
+    // The program gets the key after the request, so once the dialog has answered it the
+    // request has been dealt with.
+    desktop().pressKey("Escape");
+    waitClosed();
+    ASSERT_TRUE(app->running()) << "the program ended with its dialog up";
+    EXPECT_EQ(desktop().clientByCaption(caption), window);
+    EXPECT_TRUE(repaintShows(white));
+
+    desktop().requestClose(window);
+    EXPECT_EQ(app->waitExit(5s), xt::exited(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lanes, Modality, testing::ValuesIn(lanes(xt::everyDesktop)), laneName);
 
 struct OwnerClick
 {
@@ -881,7 +933,7 @@ struct OwnerClick
     friend void PrintTo(const OwnerClick& c, std::ostream* os) { *os << c.name; }
 };
 
-class ClickOnTheOwner : public On<ColourDialog, OwnerClick>
+class ClickOnTheOwner : public On<BlockedOwner, OwnerClick>
 {};
 
 TEST_P(ClickOnTheOwner, LeavesTheKeyboardWithTheDialog)
@@ -897,10 +949,10 @@ TEST_P(ClickOnTheOwner, LeavesTheKeyboardWithTheDialog)
     // On X11, once the program and then the window manager have dealt with the click, the focus
     // has gone wherever they sent it. On Wayland the hand-back goes through the compositor's
     // activation, which takes the program a round trip of its own, so the focus is waited for;
-    // Esc then shows that no later activation took it away again.
+    // Esc then shows that no later activation took it away again, and where the compositor keeps
+    // the focus on the main window, that the key still went to the dialog.
     ASSERT_TRUE(repaintShows(white));
-    desktop().settle();
-    ASSERT_TRUE(keyboardBackWithTheDialog()) << "the main window is " << window;
+    ASSERT_TRUE(keyboardAfterTheClick()) << "the main window is " << window;
     desktop().pressKey("Escape");
     waitClosed();
     EXPECT_TRUE(repaintShows(white));
@@ -908,8 +960,8 @@ TEST_P(ClickOnTheOwner, LeavesTheKeyboardWithTheDialog)
 
 INSTANTIATE_TEST_SUITE_P(Places, ClickOnTheOwner,
                          testing::ValuesIn(onLanes(std::vector<OwnerClick>{
-                             {"OnItsButton", xt::allLanes, true},
-                             {"OnItsClientArea", xt::allLanes, false}})),
+                             {"OnItsButton", xt::everyDesktop, true},
+                             {"OnItsClientArea", xt::everyDesktop, false}})),
                          laneCaseName<OwnerClick>);
 
 // ---- Where the dialog stands.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "colour_frame.h"
 #include "fw/app.h"
@@ -269,6 +270,25 @@ INSTANTIATE_TEST_SUITE_P(
                     Blocking{"ApplicationModalElsewhere", Qt::ApplicationModal, false, ""},
                     Blocking{"Modeless", Qt::NonModal, true, "command1000 "}),
     [](const testing::TestParamInfo<Blocking>& p) { return p.param.name; });
+
+// The compositor's close request reaches a blocked window on Wayland the way QWindow::close()
+// does, past the toolkit's own check.
+TEST(ModalBlockingClose, IsHeardOnlyOnceTheDialogIsGone)
+{
+    RecordingFrame frame;
+    frame.ShowWindow(SW_SHOWNORMAL);
+    QDialog dialog(&widgetOf(frame));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.show();
+    frame.log.clear();
+    widgetOf(frame).windowHandle()->close();
+    EXPECT_EQ(frame.log, "");
+    EXPECT_NE(frame.m_hWnd, nullptr);
+
+    dialog.hide();
+    widgetOf(frame).windowHandle()->close();
+    EXPECT_EQ(frame.log, "destroy gone ");
+}
 
 TEST(Layer, DestroyWindowTellsTheWindowAndDetachesItsChildren)
 {

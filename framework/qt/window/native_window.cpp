@@ -181,9 +181,13 @@ void FrameWidget::paintEvent(QPaintEvent* event)
 
 void FrameWidget::closeEvent(QCloseEvent* event)
 {
-    // Whether and how the window goes is the close message's handler's business.
+    // Whether and how the window goes is the close message's handler's business. A window that
+    // a modal dialog blocks hears no close request until the dialog is gone: the toolkit drops
+    // the window system's on X11, but on Wayland (Qt 6.4) the compositor's reaches the window.
     event->ignore();
-    handleClose();
+    if (!blockedByModal(*this)) {
+        handleClose();
+    }
 }
 
 void FrameWidget::keyPressEvent(QKeyEvent* event)
