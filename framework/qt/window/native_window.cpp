@@ -224,6 +224,10 @@ void FrameWidget::handBackKeyboard()
         return;
     }
     Platform::current().handBackKeyboard(*this, *modal);
+    // Whether or not the window system grants it, the dialog is the window the keys are for
+    // (ModalKeyRouting sends them on to it), and its shortcuts and mnemonics count only in the
+    // active window.
+    QApplication::setActiveWindow(modal);
 }
 
 ButtonWidget::ButtonWidget(CWnd& owner, const QString& caption, QWidget* parent)

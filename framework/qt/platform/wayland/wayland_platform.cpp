@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/wayland/last_frame.h"
 
@@ -34,7 +35,9 @@ void handBack(const QPointer<QWidget>& blocked, const QPointer<QWidget>& modal, 
     modal->activateWindow();
     if (tries > 1) {
         QTimer::singleShot(handBackWait, blocked, [blocked, modal, tries] {
-            if (blocked->isActiveWindow()) {
+            // The compositor's focus, not the toolkit's active window, which is the dialog's
+            // from the start.
+            if (blocked->windowHandle() != nullptr && blocked->windowHandle()->isActive()) {
                 handBack(blocked, modal, tries - 1);
             }
         });
