@@ -23,6 +23,7 @@
 #include "dialog/spoken_button.h"
 #include "dialog/swatch.h"
 #include "dialog/swatch_grid.h"
+#include "dialog/title_bar.h"
 #include "fw/colour_text.h"
 #include "platform/platform.h"
 #include "window/frame_units.h"
@@ -118,6 +119,13 @@ ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owne
     // A fixed size and a close box: nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    if (Platform::current().toolkitDrawsDecorations(owner)) {
+        // The toolkit's own decorations (Qt 6.4 on Wayland) offer minimise and maximise
+        // whatever the flags say; the dialog brings a title bar of its own instead.
+        setWindowFlag(Qt::FramelessWindowHint);
+        // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the dialog, its parent, owns it.
+        new TitleBar(*this);
+    }
     // Blocks its owner only; the toolkit keeps repainting the owner underneath.
     setWindowModality(Qt::WindowModal);
 

@@ -15,6 +15,7 @@ public:
     bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override
     {
         if (event->type == QWindowSystemInterfacePrivate::Key) {
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): the type says so.
             auto* key = static_cast<QWindowSystemInterfacePrivate::KeyEvent*>(event);
             // The toolkit names the blocked window itself as the one that blocks it; the modal
             // window on top is the one the user works with.

@@ -46,6 +46,14 @@ void handBack(const QPointer<QWidget>& blocked, const QPointer<QWidget>& modal, 
 
 }  // namespace
 
+bool WaylandPlatform::toolkitDrawsDecorations(const QWidget* shown) const
+{
+    // The compositor tells nothing of decorations it draws itself, so the toolkit counts none
+    // around a window; its own it knows.
+    const QWindow* native = shown != nullptr ? shown->windowHandle() : nullptr;
+    return native != nullptr && !native->frameMargins().isNull();
+}
+
 void WaylandPlatform::handBackKeyboard(QWidget& blocked, QWidget& modal)
 {
     handBack(&blocked, &modal, handBackTries);
