@@ -866,6 +866,8 @@ protected:
 
 class Modality : public On<BlockedOwner, Scenario>
 {};
+class DialogAbove : public On<BlockedOwner, Scenario>
+{};
 
 TEST_P(Modality, OwnersButtonIsIgnoredWhileTheDialogIsUp)
 {
@@ -923,7 +925,27 @@ TEST_P(Modality, MainWindowIgnoresACloseRequestUntilTheDialogIsGone)
     EXPECT_EQ(app->waitExit(5s), xt::exited(0));
 }
 
+// A click on the blocked main window leaves the dialog standing over it, where the window
+// manager keeps a child above its parent (sway does not).
+TEST_P(DialogAbove, ItsParentAfterAClickOnTheParent)
+{
+    open();
+    const xt::Rect over = desktop().frameRect(dialog);
+    desktop().click({(over.right() + client().right()) / 2, client().y + client().height / 2});
+    desktop().settle();
+    std::string why;
+    EXPECT_TRUE(desktop().waitUntil([&] {
+        const xt::Rect area = dialogClient();
+        return findSwatches(desktop().grab(area), area.topLeft(), why).has_value();
+    })) << "the dialog is not shown whole: "
+        << why;
+    desktop().pressKey("Escape");
+    waitClosed();
+}
+
 INSTANTIATE_TEST_SUITE_P(Lanes, Modality, testing::ValuesIn(lanes(xt::everyDesktop)), laneName);
+INSTANTIATE_TEST_SUITE_P(Lanes, DialogAbove,
+                         testing::ValuesIn(lanes({xt::Lane::X11, xt::Lane::KWin})), laneName);
 
 struct OwnerClick
 {

@@ -15,6 +15,8 @@ const char* nameOf(Lane lane)
             return "Wayland";
         case Lane::SwayDefaults:
             return "SwayDefaults";
+        case Lane::KWin:
+            return "KWin";
     }
     return "?";
 }
@@ -75,6 +77,8 @@ std::unique_ptr<Desktop> makeDesktop(Lane lane)
             return detail::makeWaylandDesktop({}, SwayActivation::Granted);
         case Lane::SwayDefaults:
             return detail::makeWaylandDesktop({}, SwayActivation::AsShipped);
+        case Lane::KWin:
+            return detail::makeKWinDesktop();
     }
     return detail::makeX11Desktop();
 }

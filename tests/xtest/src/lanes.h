@@ -9,7 +9,8 @@
 namespace xt::detail {
 
 [[nodiscard]] std::unique_ptr<Desktop> makeX11Desktop();
+[[nodiscard]] std::unique_ptr<Desktop> makeKWinDesktop();
 [[nodiscard]] std::unique_ptr<Desktop> makeWaylandDesktop(const SwayScreen& screen,
-                                                         SwayActivation activation);
+                                                          SwayActivation activation);
 
 }  // namespace xt::detail

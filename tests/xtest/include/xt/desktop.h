@@ -6,6 +6,8 @@
 //   Wayland:  headless sway (SwaySession), pixels through grim, input through a virtual pointer
 //             and keyboard of the bed's own, windows through sway's IPC.
 //   SwayDefaults: the same sway with its own policy for activation requests, as shipped.
+//   KWin:     kwin_wayland on its virtual backend, windows through its scripting, pixels through
+//             its screenshot interface, input through its fake-input protocol.
 #pragma once
 
 #include <array>
@@ -36,7 +38,9 @@ enum class Lane
     Wayland,
     // sway as the Wayland lane, but answering activation requests as sway does by default (only
     // marking the window urgent), as its users have it.
-    SwayDefaults
+    SwayDefaults,
+    // KWin 5.27 on its virtual backend, with its configuration as shipped.
+    KWin
 };
 [[nodiscard]] const char* nameOf(Lane lane);
 std::ostream& operator<<(std::ostream& os, Lane lane);
@@ -60,9 +64,10 @@ private:
 inline constexpr Lanes allLanes{Lane::X11, Lane::Wayland};
 inline constexpr Lanes x11Only{Lane::X11};
 // Every lane, for the cases that a compositor's policy decides: modality and focus.
-inline constexpr Lanes everyDesktop{Lane::X11, Lane::Wayland, Lane::SwayDefaults};
+inline constexpr Lanes everyDesktop{Lane::X11, Lane::Wayland, Lane::SwayDefaults, Lane::KWin};
 // Each lane in the order the tables list their cases.
-inline constexpr std::array<Lane, 3> lanesInOrder{Lane::X11, Lane::Wayland, Lane::SwayDefaults};
+inline constexpr std::array<Lane, 4> lanesInOrder{Lane::X11, Lane::Wayland, Lane::SwayDefaults,
+                                                  Lane::KWin};
 
 // A top-level window: an X window on X11, a sway container on Wayland.
 using WindowId = unsigned long;
