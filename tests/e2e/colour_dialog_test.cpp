@@ -390,6 +390,10 @@ protected:
             return screenShows(desktop(), c, filledAroundButton(colour));
         }
         const xt::Rect over = desktop().frameRect(dialog);
+        // GNOME puts the dialog beside or below the main window.
+        if (over.intersected(c).empty()) {
+            return screenShows(desktop(), c, filledAroundButton(colour));
+        }
         if (over.x <= c.x + button.x || over.right() >= c.right()) {
             return testing::AssertionFailure()
                    << "the dialog at " << over << " hides the sides of " << c;
@@ -840,10 +844,10 @@ TEST_P(DialogOnX11, OwnerRepaintsInItsOldColourWhenUncovered)
 }
 
 // Whether the compositor gives a window the keyboard when its program asks: sway by default
-// only marks it urgent.
+// only marks it urgent, GNOME Shell tells the user the window is ready.
 constexpr bool grantsActivation(xt::Lane lane)
 {
-    return lane != xt::Lane::SwayDefaults;
+    return lane != xt::Lane::SwayDefaults && lane != xt::Lane::Gnome;
 }
 
 // The blocked main window, on every desktop: whatever its compositor does with the focus, the
@@ -862,11 +866,34 @@ protected:
         }
         return testing::AssertionSuccess();
     }
+
+    // A point of the main window's white right of the dialog, or right of the middle where the
+    // dialog stands elsewhere.
+    [[nodiscard]] xt::Point besideTheDialog() const
+    {
+        const xt::Rect c = client();
+        const int left = std::max(desktop().frameRect(dialog).right(), c.x + c.width / 2);
+        return {(std::min(left, c.right() - 2) + c.right()) / 2, c.y + c.height / 2};
+    }
+
+    // The part of the main window's button the dialog leaves visible: left of it, where it
+    // stands over the main window.
+    [[nodiscard]] xt::Rect visibleButton() const
+    {
+        const xt::Rect whole = button.translated(client().x, client().y);
+        const xt::Rect over = desktop().frameRect(dialog);
+        if (over.intersected(whole).empty()) {
+            return whole;
+        }
+        return xt::Rect::fromEdges(whole.x, whole.y, over.x, whole.bottom());
+    }
 };
 
 class Modality : public On<BlockedOwner, Scenario>
 {};
 class DialogAbove : public On<BlockedOwner, Scenario>
+{};
+class DialogDecorations : public On<ColourDialog, Scenario>
 {};
 
 TEST_P(Modality, OwnersButtonIsIgnoredWhileTheDialogIsUp)
@@ -875,10 +902,7 @@ TEST_P(Modality, OwnersButtonIsIgnoredWhileTheDialogIsUp)
     const std::size_t clients = desktop().clients().size();
     const std::optional<std::size_t> topLevels =
         desktop().x11() ? std::optional(desktop().x11()->viewableTopLevels().size()) : std::nullopt;
-    // The part of the button the dialog leaves visible.
-    const xt::Rect visible =
-        xt::Rect::fromEdges(client().x + button.x, client().y + button.y,
-                            desktop().frameRect(dialog).x, client().y + button.bottom());
+    const xt::Rect visible = visibleButton();
     ASSERT_FALSE(visible.empty());
     desktop().click(visible.centre());
     desktop().click({visible.centre().x + 1, visible.centre().y});
@@ -908,8 +932,7 @@ TEST_P(Modality, OwnersButtonIsIgnoredWhileTheDialogIsUp)
 TEST_P(Modality, MainWindowIgnoresACloseRequestUntilTheDialogIsGone)
 {
     open();
-    const xt::Rect over = desktop().frameRect(dialog);
-    desktop().click({(over.right() + client().right()) / 2, client().y + client().height / 2});
+    desktop().click(besideTheDialog());
     ASSERT_TRUE(keyboardAfterTheClick());
     desktop().requestClose(window);
     desktop().settle();
@@ -930,8 +953,7 @@ TEST_P(Modality, MainWindowIgnoresACloseRequestUntilTheDialogIsGone)
 TEST_P(DialogAbove, ItsParentAfterAClickOnTheParent)
 {
     open();
-    const xt::Rect over = desktop().frameRect(dialog);
-    desktop().click({(over.right() + client().right()) / 2, client().y + client().height / 2});
+    desktop().click(besideTheDialog());
     desktop().settle();
     std::string why;
     EXPECT_TRUE(desktop().waitUntil([&] {
@@ -945,7 +967,29 @@ TEST_P(DialogAbove, ItsParentAfterAClickOnTheParent)
 
 INSTANTIATE_TEST_SUITE_P(Lanes, Modality, testing::ValuesIn(lanes(xt::everyDesktop)), laneName);
 INSTANTIATE_TEST_SUITE_P(Lanes, DialogAbove,
-                         testing::ValuesIn(lanes({xt::Lane::X11, xt::Lane::KWin})), laneName);
+                         testing::ValuesIn(lanes({xt::Lane::X11, xt::Lane::KWin, xt::Lane::Gnome})),
+                         laneName);
+
+// Where the toolkit draws the decorations, the fixed-size dialog's title bar holds its caption at
+// the left and its close box at the right, and nothing between: no minimise, no maximise.
+TEST_P(DialogDecorations, OfferNoMinimiseOrMaximise)
+{
+    open();
+    const xt::Rect frame = desktop().frameRect(dialog);
+    const xt::Rect client = dialogClient();
+    constexpr int closeBox = 30;
+    const xt::Rect between = xt::Rect::fromEdges(frame.x + frame.width / 2, frame.y + 4,
+                                                 frame.right() - closeBox, client.y - 4);
+    ASSERT_FALSE(between.empty()) << "no title bar above " << client << " in " << frame;
+    const xt::Image bar = desktop().grab(between);
+    EXPECT_EQ(bar.firstMismatch(bar.pixel(0, 0)), std::nullopt)
+        << "the title bar shows more than a caption and a close box";
+    desktop().pressKey("Escape");
+    waitClosed();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lanes, DialogDecorations, testing::ValuesIn(lanes({xt::Lane::Gnome})),
+                         laneName);
 
 struct OwnerClick
 {
@@ -963,9 +1007,9 @@ TEST_P(ClickOnTheOwner, LeavesTheKeyboardWithTheDialog)
     open();
     const xt::Rect c = client();
     const xt::Rect over = desktop().frameRect(dialog);
-    const xt::Point at = param().onButton
-                             ? xt::Point{(c.x + button.x + over.x) / 2, c.y + button.centre().y}
-                             : xt::Point{(over.right() + c.right()) / 2, c.y + c.height / 2};
+    const xt::Point at = param().onButton ? visibleButton().centre()
+                                          : xt::Point{(std::max(over.right(), c.x) + c.right()) / 2,
+                                                      c.y + c.height / 2};
     ASSERT_FALSE(over.contains(at));
     desktop().click(at);
     // On X11, once the program and then the window manager have dealt with the click, the focus

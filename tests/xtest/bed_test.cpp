@@ -187,12 +187,16 @@ TEST(WaylandDesktop, AtAScaleIsInTheOutputsPixels)
                  xt::Error);
 }
 
-// KWin as shipped, run as root too (its binary's file capability is left behind): no windows,
-// its screen read back in any part, and a keyboard that takes every key the tests press.
-TEST(KWinDesktop, ShowsNoWindowsAndTakesInput)
+// KWin and GNOME Shell as shipped, KWin run as root too (its binary's file capability is left
+// behind): no windows, the screen read back in any part, and a keyboard that takes every key the
+// tests press.
+class DesktopAsShipped : public testing::TestWithParam<xt::Lane>
+{};
+
+TEST_P(DesktopAsShipped, ShowsNoWindowsAndTakesInput)
 {
-    const auto desktop = xt::makeDesktop(xt::Lane::KWin);
-    EXPECT_EQ(desktop->lane(), xt::Lane::KWin);
+    const auto desktop = xt::makeDesktop(GetParam());
+    EXPECT_EQ(desktop->lane(), GetParam());
     EXPECT_EQ(desktop->x11(), nullptr);
     EXPECT_TRUE(desktop->clients().empty());
     EXPECT_EQ(desktop->activeWindow(), std::nullopt);
@@ -206,6 +210,11 @@ TEST(KWinDesktop, ShowsNoWindowsAndTakesInput)
     desktop->click({5, 5});
     EXPECT_THROW(desktop->pressKey("NoSuchKey"), xt::Error);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lanes, DesktopAsShipped, testing::Values(xt::Lane::KWin, xt::Lane::Gnome),
+                         [](const testing::TestParamInfo<xt::Lane>& p) {
+                             return std::string(xt::nameOf(p.param));
+                         });
 
 TEST(Image, ReadsBackTheBinaryPpmItWrites)
 {

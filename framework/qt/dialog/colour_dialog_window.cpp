@@ -121,8 +121,9 @@ ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owne
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     if (Platform::current().toolkitDrawsDecorations(owner)) {
         // The toolkit's own decorations (Qt 6.4 on Wayland) offer minimise and maximise
-        // whatever the flags say; the dialog brings a title bar of its own instead.
-        setWindowFlag(Qt::FramelessWindowHint);
+        // whatever the flags say; the dialog brings a title bar of its own instead. The toolkit
+        // keeps a window with a title, a menu or a close box framed, so those hints go.
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the dialog, its parent, owns it.
         new TitleBar(*this);
     }

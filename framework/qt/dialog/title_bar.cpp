@@ -12,6 +12,13 @@
 
 namespace fw {
 
+namespace {
+
+constexpr int titleHeight = 30;
+constexpr int border = 3;
+
+}  // namespace
+
 TitleBar::TitleBar(QWidget& window) : QWidget(&window), m_window(window)
 {
     setObjectName(QStringLiteral("titleBar"));
@@ -36,8 +43,9 @@ TitleBar::TitleBar(QWidget& window) : QWidget(&window), m_window(window)
     connect(close, &QToolButton::clicked, &m_window, &QWidget::close);
     row->addWidget(close);
 
-    const QMargins m = m_window.contentsMargins();
-    m_window.setContentsMargins(m.left(), m.top() + sizeHint().height(), m.right(), m.bottom());
+    // As the toolkit's own decorations around the main window are (Qt 6.4's: a title bar of 30
+    // and borders of 3), so that both windows look alike.
+    m_window.setContentsMargins(border, titleHeight, border, border);
     m_window.installEventFilter(this);
     fitToWindow();
 }
@@ -74,7 +82,7 @@ void TitleBar::paintEvent(QPaintEvent* /*event*/)
 
 void TitleBar::fitToWindow()
 {
-    setGeometry(0, 0, m_window.width(), sizeHint().height());
+    setGeometry(0, 0, m_window.width(), titleHeight);
 }
 
 }  // namespace fw

@@ -17,6 +17,8 @@ const char* nameOf(Lane lane)
             return "SwayDefaults";
         case Lane::KWin:
             return "KWin";
+        case Lane::Gnome:
+            return "Gnome";
     }
     return "?";
 }
@@ -79,6 +81,8 @@ std::unique_ptr<Desktop> makeDesktop(Lane lane)
             return detail::makeWaylandDesktop({}, SwayActivation::AsShipped);
         case Lane::KWin:
             return detail::makeKWinDesktop();
+        case Lane::Gnome:
+            return detail::makeGnomeDesktop();
     }
     return detail::makeX11Desktop();
 }

@@ -8,6 +8,7 @@
 //   SwayDefaults: the same sway with its own policy for activation requests, as shipped.
 //   KWin:     kwin_wayland on its virtual backend, windows through its scripting, pixels through
 //             its screenshot interface, input through its fake-input protocol.
+//   Gnome:    GNOME Shell headless, windows, input and pixels through an extension of the bed's.
 #pragma once
 
 #include <array>
@@ -40,7 +41,9 @@ enum class Lane
     // marking the window urgent), as its users have it.
     SwayDefaults,
     // KWin 5.27 on its virtual backend, with its configuration as shipped.
-    KWin
+    KWin,
+    // GNOME Shell 43 headless, with its configuration as shipped.
+    Gnome
 };
 [[nodiscard]] const char* nameOf(Lane lane);
 std::ostream& operator<<(std::ostream& os, Lane lane);
@@ -64,10 +67,11 @@ private:
 inline constexpr Lanes allLanes{Lane::X11, Lane::Wayland};
 inline constexpr Lanes x11Only{Lane::X11};
 // Every lane, for the cases that a compositor's policy decides: modality and focus.
-inline constexpr Lanes everyDesktop{Lane::X11, Lane::Wayland, Lane::SwayDefaults, Lane::KWin};
+inline constexpr Lanes everyDesktop{Lane::X11, Lane::Wayland, Lane::SwayDefaults, Lane::KWin,
+                                    Lane::Gnome};
 // Each lane in the order the tables list their cases.
-inline constexpr std::array<Lane, 4> lanesInOrder{Lane::X11, Lane::Wayland, Lane::SwayDefaults,
-                                                  Lane::KWin};
+inline constexpr std::array<Lane, 5> lanesInOrder{Lane::X11, Lane::Wayland, Lane::SwayDefaults,
+                                                  Lane::KWin, Lane::Gnome};
 
 // A top-level window: an X window on X11, a sway container on Wayland.
 using WindowId = unsigned long;
