@@ -1,6 +1,5 @@
 #include "dialog/title_bar.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +8,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QWindow>
+
+#include "translations/dialog_text.h"
 
 namespace fw {
 
@@ -39,7 +40,7 @@ TitleBar::TitleBar(QWidget& window) : QWidget(&window), m_window(window)
     close->setAutoRaise(true);
     // Out of the Tab order, as the window manager's close box is.
     close->setFocusPolicy(Qt::NoFocus);
-    close->setAccessibleName(QCoreApplication::translate("ColourDialog", "Close"));
+    close->setAccessibleName(DialogText::tr("Close"));
     connect(close, &QToolButton::clicked, &m_window, &QWidget::close);
     row->addWidget(close);
 
