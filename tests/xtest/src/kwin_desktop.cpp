@@ -140,11 +140,11 @@ std::map<std::string, long long> numbersOf(DBusMessage* reply)
 // none and runs with what the caller has.
 fs::path runnableKWin(const fs::path& dir)
 {
-    const fs::path shipped = "/usr/bin/kwin_wayland";
+    fs::path shipped = "/usr/bin/kwin_wayland";
     if (::getxattr(shipped.c_str(), "security.capability", nullptr, 0) < 0) {
         return shipped;
     }
-    const fs::path copy = dir / "kwin_wayland";
+    fs::path copy = dir / "kwin_wayland";
     fs::copy_file(shipped, copy, fs::copy_options::overwrite_existing);
     return copy;
 }
@@ -286,8 +286,8 @@ public:
                 [&](DBusMessageIter& args) {
                     const dbus_int32_t x = area.x;
                     const dbus_int32_t y = area.y;
-                    const dbus_uint32_t width = static_cast<dbus_uint32_t>(area.width);
-                    const dbus_uint32_t height = static_cast<dbus_uint32_t>(area.height);
+                    const auto width = static_cast<dbus_uint32_t>(area.width);
+                    const auto height = static_cast<dbus_uint32_t>(area.height);
                     dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &x);
                     dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &y);
                     dbus_message_iter_append_basic(&args, DBUS_TYPE_UINT32, &width);
