@@ -824,9 +824,9 @@ TEST(DialogTitleBar, OffersOnlyACloseBoxThatClosesTheDialog)
     QDialog dialog;
     dialog.setWindowTitle(QStringLiteral("Colour"));
     dialog.setWindowFlag(Qt::FramelessWindowHint);
-    const auto* bar =
-        new fw::TitleBar(dialog);  // NOLINT(cppcoreguidelines-owning-memory): the dialog owns it
-    EXPECT_GT(dialog.contentsMargins().top(), 0);
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the dialog owns it
+    const auto* bar = new fw::TitleBar(dialog);
+    EXPECT_EQ(dialog.contentsMargins(), QMargins(3, 30, 3, 3));
     const auto boxes = bar->findChildren<QAbstractButton*>();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes.front()->accessibleName(), QStringLiteral("Close"));

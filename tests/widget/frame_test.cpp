@@ -311,10 +311,13 @@ protected:
         frame.ShowWindow(SW_SHOWNORMAL);
         dialog.setParent(&widgetOf(frame), Qt::Dialog);
         dialog.setWindowModality(Qt::WindowModal);
+        // The dialog owns what is made here.
+        // NOLINTBEGIN(cppcoreguidelines-owning-memory)
         auto* layout = new QVBoxLayout(&dialog);
         first = new QLineEdit(&dialog);
         second = new QLineEdit(&dialog);
         auto* label = new QLabel(QStringLiteral("&Second"), &dialog);
+        // NOLINTEND(cppcoreguidelines-owning-memory)
         label->setBuddy(second);
         layout->addWidget(first);
         layout->addWidget(label);

@@ -10,7 +10,11 @@ const Iface = `<node><interface name="org.xtest.Bed">
 <method name="Pointer"><arg type="d" direction="in"/><arg type="d" direction="in"/></method>
 <method name="Button"><arg type="u" direction="in"/><arg type="b" direction="in"/></method>
 <method name="Key"><arg type="u" direction="in"/><arg type="b" direction="in"/></method>
-<method name="Grab"><arg type="i" direction="in"/><arg type="i" direction="in"/><arg type="i" direction="in"/><arg type="i" direction="in"/><arg type="s" direction="in"/></method>
+<method name="Grab">
+  <arg type="i" direction="in"/><arg type="i" direction="in"/>
+  <arg type="i" direction="in"/><arg type="i" direction="in"/>
+  <arg type="s" direction="in"/>
+</method>
 </interface></node>`;
 
 class Bed {
@@ -21,14 +25,17 @@ class Bed {
     }
     _windows() {
         // Listed once on the screen, where the shell has placed them.
-        return global.get_window_actors().filter(a => a.is_mapped()).map(a => a.meta_window).filter(w =>
-            [Meta.WindowType.NORMAL, Meta.WindowType.DIALOG, Meta.WindowType.MODAL_DIALOG].includes(w.get_window_type()));
+        const { NORMAL, DIALOG, MODAL_DIALOG } = Meta.WindowType;
+        const kinds = [NORMAL, DIALOG, MODAL_DIALOG];
+        return global.get_window_actors().filter(a => a.is_mapped()).map(a => a.meta_window)
+            .filter(w => kinds.includes(w.get_window_type()));
     }
     Windows() {
         return JSON.stringify(this._windows().map(w => {
             const f = w.get_frame_rect(), b = w.get_buffer_rect();
-            return {id: w.get_id(), caption: w.get_title() || '', active: w.has_focus(), minimized: w.minimized,
-                    frame: [f.x, f.y, f.width, f.height], buffer: [b.x, b.y, b.width, b.height]};
+            return {id: w.get_id(), caption: w.get_title() || '', active: w.has_focus(),
+                    minimized: w.minimized, frame: [f.x, f.y, f.width, f.height],
+                    buffer: [b.x, b.y, b.width, b.height]};
         }));
     }
     Act(id, what) {
