@@ -23,6 +23,18 @@ namespace fw::colour {
 
 // "#RRGGBB", upper case, red first.
 [[nodiscard]] std::string formatColourText(COLORREF colour);
+
+// How a colour is written for another program to read.
+enum class CssFormat
+{
+    Hex,  // #rrggbb
+    Rgb,  // rgb(r, g, b)
+    Hsl   // hsl(h, s%, l%), whole degrees and percents
+};
+// As CSS writes it. For Hsl the dialog's hue, saturation and luminance are turned into degrees
+// and percents, each rounded to the nearest whole number, halves up (CSS's round()); a grey has
+// hue 0, as CSS gives it.
+[[nodiscard]] std::string formatCss(COLORREF colour, CssFormat format);
 // "#RRGGBB", "#RGB" (either case) or a CSS named colour (any case), with surrounding whitespace
 // ignored. Longer than 64 bytes is refused outright.
 [[nodiscard]] std::optional<COLORREF> parseColourText(std::string_view text) noexcept;
