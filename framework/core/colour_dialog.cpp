@@ -1,5 +1,7 @@
 #include "fw/colour_dialog.h"
 
+#include <algorithm>
+
 #include "fw/custom_colours.h"
 
 CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, CWnd* pParentWnd)
@@ -11,4 +13,20 @@ CColorDialog::~CColorDialog() = default;
 std::array<COLORREF, 16>& CColorDialog::GetSavedCustomColors()
 {
     return fw::colour::processCustomColours().colours;
+}
+
+std::optional<std::string> fw::chooseAlone(const ChooseOptions& options)
+{
+    colour::CustomColours& custom = colour::processCustomColours();
+    const std::size_t given = std::min(options.custom.size(), custom.colours.size());
+    std::copy_n(options.custom.begin(), given, custom.colours.begin());
+    // Add goes on after the colours given, as it would after that many Adds.
+    custom.nextSlot = static_cast<int>(given) % colour::CustomCount;
+
+    CColorDialog dialog(options.colour,
+                        CC_RGBINIT | CC_ANYCOLOR | (options.expanded ? CC_FULLOPEN : 0));
+    if (runAlone(dialog) != IDOK) {
+        return std::nullopt;
+    }
+    return chosenText(options, dialog.GetColor(), custom.colours);
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,15 @@
 
 #include "backend.h"
 #include "fw/app.h"
+#include "fw/colour_dialog.h"
 #include "fw/startup_options.h"
+#include "platform/wayland/wayland_log.h"
 #include "platform/x11/lost_window_watch.h"
+#include "platform/x11/x11_startup.h"
 #include "startup/start_environment.h"
 #include "startup/start_guard.h"
 #include "startup/toolkit.h"
 #include "translations/translations.h"
-#include "platform/wayland/wayland_log.h"
-#include "platform/x11/x11_startup.h"
 
 #ifndef FW_PROGRAM_VERSION
 #define FW_PROGRAM_VERSION "0"
@@ -116,16 +118,24 @@ int runApplication(int argc, char** argv)
     QCoreApplication::setApplicationName(QString::fromUtf8(app->m_pszAppName));
     QGuiApplication::setDesktopFileName(QString::fromStdString(program));
 
-    app->m_nCmdShow = options.showCommand;
-    const bool started = app->InitApplication() != FALSE && app->InitInstance() != FALSE;
-    if (const auto* x11 = toolkit->nativeInterface<QNativeInterface::QX11Application>();
-        started && x11 != nullptr && x11->connection() != nullptr) {
-        // The main window's map request goes out now, so that the window manager maps it while
-        // the font database for the first paint is built.
-        xcb_flush(x11->connection());
+    int code = EXIT_SUCCESS;
+    if (options.choose) {
+        // The dialog alone, in place of the application's windows.
+        startup.awaitFontConfiguration();
+        const std::optional<std::string> chosen = chooseAlone(*options.choose);
+        code = chosen ? writeOut(program, *chosen) : ExitCancelled;
+    } else {
+        app->m_nCmdShow = options.showCommand;
+        const bool started = app->InitApplication() != FALSE && app->InitInstance() != FALSE;
+        if (const auto* x11 = toolkit->nativeInterface<QNativeInterface::QX11Application>();
+            started && x11 != nullptr && x11->connection() != nullptr) {
+            // The main window's map request goes out now, so that the window manager maps it
+            // while the font database for the first paint is built.
+            xcb_flush(x11->connection());
+        }
+        startup.awaitFontConfiguration();
+        code = started ? app->Run() : app->ExitInstance();
     }
-    startup.awaitFontConfiguration();
-    const int code = started ? app->Run() : app->ExitInstance();
     // Windows destroyed during the last turn of the loop are still waiting to be deleted.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (fw::toolkitOnWayland()) {

@@ -15,11 +15,11 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "window/frame_units.h"
-#include "window/native_window.h"
-#include "startup/toolkit.h"
 #include "platform/x11/x11_startup.h"
 #include "platform/x11/xcb_reply.h"
+#include "startup/toolkit.h"
+#include "window/frame_units.h"
+#include "window/native_window.h"
 
 // Last: Xlib's macros would clash with the toolkit's names.
 #include <X11/Xlib.h>
@@ -229,7 +229,7 @@ void placeCentredOver(QWidget& window, const QWidget* owner)
     if (window.minimumSize() == window.maximumSize()) {
         holdWindowSize(window, window.size());
     }
-    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = owner != nullptr ? owner->screen() : window.screen();
     const QMargins m = frameInUnits(frameMarginsBeforeMap(window.windowFlags()),
                                     screen != nullptr ? screen->devicePixelRatio() : 1.0);
     QRect frame(QPoint(), window.size().grownBy(m));
