@@ -311,5 +311,39 @@
         <translation>تُقبل أيضًا الخيارات القياسية لمجموعة الأدوات، ومنها -display DISPLAY و
 -platform NAME و-style STYLE و-reverse.</translation>
     </message>
+    <message>
+        <source>open the colour dialog alone and print the colour chosen</source>
+        <translation>فتح مربع حوار الألوان وحده وطباعة اللون المختار</translation>
+    </message>
+    <message>
+        <source>the colour it opens on: #RRGGBB, #RGB or a name</source>
+        <translation>اللون الذي يُفتح عليه: #RRGGBB أو #RGB أو اسم لون</translation>
+    </message>
+    <message>
+        <source>hex (#rrggbb, the default), rgb or hsl</source>
+        <translation>hex (#rrggbb، الافتراضي) أو rgb أو hsl</translation>
+    </message>
+    <message>
+        <source>open with the custom colour editor shown</source>
+        <translation>الفتح مع إظهار محرر الألوان المخصصة</translation>
+    </message>
+    <message>
+        <source>up to 16 custom colours, separated by commas</source>
+        <translation>حتى 16 لونًا مخصصًا، تفصل بينها فواصل</translation>
+    </message>
+    <message>
+        <source>print the 16 custom colours on a second line</source>
+        <translation>طباعة الألوان المخصصة الستة عشر في سطر ثانٍ</translation>
+    </message>
+    <message>
+        <source>For a script:</source>
+        <translation>للنصوص البرمجية:</translation>
+    </message>
+    <message>
+        <source>With --choose, OK prints the colour and exits with 0; closed without a colour,
+the dialog prints nothing and the exit code is %1.</source>
+        <translation>مع --choose يطبع زر موافق اللون ويخرج بالرمز 0؛ وإذا أُغلق دون لون
+لا يطبع مربع الحوار شيئًا ويكون رمز الخروج %1.</translation>
+    </message>
 </context>
 </TS>

@@ -311,5 +311,39 @@
         <translation>Die Standardoptionen des Toolkits werden ebenfalls akzeptiert, darunter -display DISPLAY,
 -platform NAME, -style STYLE und -reverse.</translation>
     </message>
+    <message>
+        <source>open the colour dialog alone and print the colour chosen</source>
+        <translation>nur den Farbdialog öffnen und die gewählte Farbe ausgeben</translation>
+    </message>
+    <message>
+        <source>the colour it opens on: #RRGGBB, #RGB or a name</source>
+        <translation>die Farbe, mit der er öffnet: #RRGGBB, #RGB oder ein Name</translation>
+    </message>
+    <message>
+        <source>hex (#rrggbb, the default), rgb or hsl</source>
+        <translation>hex (#rrggbb, die Vorgabe), rgb oder hsl</translation>
+    </message>
+    <message>
+        <source>open with the custom colour editor shown</source>
+        <translation>mit sichtbarem Editor für benutzerdefinierte Farben öffnen</translation>
+    </message>
+    <message>
+        <source>up to 16 custom colours, separated by commas</source>
+        <translation>bis zu 16 benutzerdefinierte Farben, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>print the 16 custom colours on a second line</source>
+        <translation>die 16 benutzerdefinierten Farben in einer zweiten Zeile ausgeben</translation>
+    </message>
+    <message>
+        <source>For a script:</source>
+        <translation>Für ein Skript:</translation>
+    </message>
+    <message>
+        <source>With --choose, OK prints the colour and exits with 0; closed without a colour,
+the dialog prints nothing and the exit code is %1.</source>
+        <translation>Mit --choose gibt OK die Farbe aus und beendet mit 0; ohne Farbe geschlossen,
+gibt der Dialog nichts aus, und der Rückgabewert ist %1.</translation>
+    </message>
 </context>
 </TS>

@@ -311,5 +311,39 @@
         <translation>También se aceptan las opciones estándar del kit de herramientas, entre ellas -display DISPLAY,
 -platform NAME, -style STYLE y -reverse.</translation>
     </message>
+    <message>
+        <source>open the colour dialog alone and print the colour chosen</source>
+        <translation>abrir solo el diálogo de colores y mostrar el color elegido</translation>
+    </message>
+    <message>
+        <source>the colour it opens on: #RRGGBB, #RGB or a name</source>
+        <translation>el color con el que se abre: #RRGGBB, #RGB o un nombre</translation>
+    </message>
+    <message>
+        <source>hex (#rrggbb, the default), rgb or hsl</source>
+        <translation>hex (#rrggbb, el predeterminado), rgb o hsl</translation>
+    </message>
+    <message>
+        <source>open with the custom colour editor shown</source>
+        <translation>abrir con el editor de colores personalizados a la vista</translation>
+    </message>
+    <message>
+        <source>up to 16 custom colours, separated by commas</source>
+        <translation>hasta 16 colores personalizados, separados por comas</translation>
+    </message>
+    <message>
+        <source>print the 16 custom colours on a second line</source>
+        <translation>mostrar los 16 colores personalizados en una segunda línea</translation>
+    </message>
+    <message>
+        <source>For a script:</source>
+        <translation>Para un script:</translation>
+    </message>
+    <message>
+        <source>With --choose, OK prints the colour and exits with 0; closed without a colour,
+the dialog prints nothing and the exit code is %1.</source>
+        <translation>Con --choose, Aceptar muestra el color y sale con 0; cerrado sin color,
+el diálogo no muestra nada y el código de salida es %1.</translation>
+    </message>
 </context>
 </TS>

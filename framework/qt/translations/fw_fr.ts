@@ -311,5 +311,39 @@
         <translation>Les options standard de la boîte à outils sont acceptées aussi, dont -display DISPLAY,
 -platform NAME, -style STYLE et -reverse.</translation>
     </message>
+    <message>
+        <source>open the colour dialog alone and print the colour chosen</source>
+        <translation>ouvrir seulement la boîte de dialogue des couleurs et afficher la couleur choisie</translation>
+    </message>
+    <message>
+        <source>the colour it opens on: #RRGGBB, #RGB or a name</source>
+        <translation>la couleur à l’ouverture&#xa0;: #RRGGBB, #RGB ou un nom</translation>
+    </message>
+    <message>
+        <source>hex (#rrggbb, the default), rgb or hsl</source>
+        <translation>hex (#rrggbb, par défaut), rgb ou hsl</translation>
+    </message>
+    <message>
+        <source>open with the custom colour editor shown</source>
+        <translation>ouvrir avec l’éditeur de couleurs personnalisées affiché</translation>
+    </message>
+    <message>
+        <source>up to 16 custom colours, separated by commas</source>
+        <translation>jusqu’à 16 couleurs personnalisées, séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>print the 16 custom colours on a second line</source>
+        <translation>afficher les 16 couleurs personnalisées sur une deuxième ligne</translation>
+    </message>
+    <message>
+        <source>For a script:</source>
+        <translation>Pour un script&#xa0;:</translation>
+    </message>
+    <message>
+        <source>With --choose, OK prints the colour and exits with 0; closed without a colour,
+the dialog prints nothing and the exit code is %1.</source>
+        <translation>Avec --choose, OK affiche la couleur et quitte avec 0&#xa0;; fermée sans couleur,
+la boîte de dialogue n’affiche rien et le code de sortie est %1.</translation>
+    </message>
 </context>
 </TS>

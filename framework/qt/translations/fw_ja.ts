@@ -311,5 +311,39 @@
         <translation>ツールキットの標準オプションも使えます。たとえば -display DISPLAY、
 -platform NAME、-style STYLE、-reverse などです。</translation>
     </message>
+    <message>
+        <source>open the colour dialog alone and print the colour chosen</source>
+        <translation>色のダイアログだけを開き、選んだ色を出力する</translation>
+    </message>
+    <message>
+        <source>the colour it opens on: #RRGGBB, #RGB or a name</source>
+        <translation>開いたときの色: #RRGGBB、#RGB または色の名前</translation>
+    </message>
+    <message>
+        <source>hex (#rrggbb, the default), rgb or hsl</source>
+        <translation>hex (#rrggbb、既定)、rgb または hsl</translation>
+    </message>
+    <message>
+        <source>open with the custom colour editor shown</source>
+        <translation>カスタム色の編集部分を表示した状態で開く</translation>
+    </message>
+    <message>
+        <source>up to 16 custom colours, separated by commas</source>
+        <translation>最大 16 個のカスタム色 (コンマ区切り)</translation>
+    </message>
+    <message>
+        <source>print the 16 custom colours on a second line</source>
+        <translation>16 個のカスタム色を 2 行目に出力する</translation>
+    </message>
+    <message>
+        <source>For a script:</source>
+        <translation>スクリプト向け:</translation>
+    </message>
+    <message>
+        <source>With --choose, OK prints the colour and exits with 0; closed without a colour,
+the dialog prints nothing and the exit code is %1.</source>
+        <translation>--choose では、OK で色を出力して 0 で終了します。色を選ばずに閉じると、
+何も出力せず、終了コードは %1 です。</translation>
+    </message>
 </context>
 </TS>
