@@ -54,11 +54,19 @@ protected:
     std::string language;
     std::string dialogTitle = dialogCaption;
 
+    // With --choose: the dialog alone, without the main window.
+    [[nodiscard]] virtual bool alone() const { return false; }
+
     void SetUp() override
     {
         OnX11<ProgramTest>::SetUp();
         session().startAccessibility();
         atspi.emplace(session());
+        if (alone()) {
+            app.emplace(session().start(e2e::program(), {"--choose"}));
+            program = atspi->application(app->pid());
+            return;
+        }
         if (language.empty()) {
             launch();
         } else {
@@ -90,7 +98,9 @@ protected:
     // keyboard and one of its objects the focus.
     void open()
     {
-        mainButton().doAction("Press");
+        if (!alone()) {
+            mainButton().doAction("Press");
+        }
         dialogWindow = display().findClient(dialogTitle);
         ASSERT_TRUE(atspi->waitUntil([&] {
             const std::vector<Object> up = dialogs();
@@ -396,6 +406,39 @@ TEST_F(AccessibleDialog, NoEventsForNamesThatDidNotChange)
     EXPECT_EQ(nameEvents(),
               (std::map<std::string, int>{{added.label() + " (" + added.description() + ")", 1}}))
         << "on adding a custom colour";
+}
+
+// ---- The dialog alone, as --choose runs it, says what it says from the main window.
+
+class AccessibleChooser : public AccessibleDialog
+{
+protected:
+    [[nodiscard]] bool alone() const override { return true; }
+};
+
+TEST_F(AccessibleChooser, AnnouncesTheDialogAsFromTheMainWindowAndOkPrints)
+{
+    open();
+    EXPECT_EQ(dialog.name(), "Colour");
+    EXPECT_TRUE(dialog.has("modal")) << "states of " << dialog;
+    EXPECT_TRUE(dialog.has("active"));
+    EXPECT_EQ(dialogs().size(), 1U);
+    EXPECT_EQ(program.children().size(), 1U) << "more than the dialog on the bus";
+    expectEachNamedOnce();
+    const int blackIndex = basicIndexOf(RGB(0, 0, 0));
+    EXPECT_EQ(names(focused()), swatch(basicGrid, blackIndex).label());
+    EXPECT_EQ(checkedSwatches(),
+              std::vector<std::string>{"Basic colours:" + std::to_string(blackIndex)});
+    EXPECT_EQ(grid(customGrid).tableSize(), std::pair(2, fw::colour::BasicColumns));
+
+    swatch(basicGrid, basicIndexOf(RGB(255, 0, 0))).doAction("Press");
+    ASSERT_TRUE(
+        atspi->waitUntil([&] { return dialog.find("text", hexField).text() == "#FF0000"; }));
+    button("OK").doAction("Press");
+    ASSERT_EQ(app->waitExit(10s), xt::exited(0));
+    EXPECT_EQ(app->out(), "#ff0000\n");
+    EXPECT_EQ(app->err(), "");
+    app.reset();
 }
 
 // Where a translation puts the define button's mnemonic inside its text, the name a screen
