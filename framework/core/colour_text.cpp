@@ -141,8 +141,9 @@ std::string formatCss(COLORREF colour, CssFormat format)
     switch (format) {
         case CssFormat::Hex: {
             std::string text = formatColourText(colour);
-            std::transform(text.begin(), text.end(), text.begin(),
-                           [](char c) { return c >= 'A' && c <= 'F' ? char(c - 'A' + 'a') : c; });
+            std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+                return c >= 'A' && c <= 'F' ? static_cast<char>(c - 'A' + 'a') : c;
+            });
             return text;
         }
         case CssFormat::Rgb:

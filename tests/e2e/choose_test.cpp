@@ -38,7 +38,8 @@ enum class Route
     Escape,
     CloseBox,  // the window manager's, in the title bar
     CloseRequest,
-    AltF4
+    AltF4,
+    Destroyed  // by another X client, as xdotool windowclose does
 };
 
 class Chooser : public ProgramTest
@@ -83,6 +84,9 @@ protected:
                 break;
             case Route::AltF4:
                 desktop().pressKeys("alt+F4");
+                break;
+            case Route::Destroyed:
+                desktop().x11Display().destroyWindow(dialog);
                 break;
         }
     }
@@ -347,7 +351,8 @@ INSTANTIATE_TEST_SUITE_P(Routes, ChooseCancel,
                              {"Escape", xt::allLanes, Route::Escape},
                              {"CloseBox", xt::x11Only, Route::CloseBox},
                              {"CloseRequest", xt::allLanes, Route::CloseRequest},
-                             {"AltF4", xt::allLanes, Route::AltF4}})),
+                             {"AltF4", xt::allLanes, Route::AltF4},
+                             {"Destroyed", xt::x11Only, Route::Destroyed}})),
                          laneCaseName<Cancel>);
 
 // ---- What it opens on.
