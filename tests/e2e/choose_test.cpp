@@ -436,12 +436,16 @@ TEST_P(ChooseOpening, PrintCustomGivesThePaletteBackForTheNextRun)
     }
     expectExit(0, "#778899\n" + palette + "\n");
 
-    choose({"--custom", palette, "--print-custom"});
+    // Given all 16 back, the next Add still goes after the last that is not white.
+    choose({"--expanded", "--custom", palette, "--print-custom"});
     EXPECT_TRUE(swatchShows(desktop(), swatches.custom.at(0), 0x112233));
     EXPECT_TRUE(swatchShows(desktop(), swatches.custom.at(1), 0x778899));
-    pickSwatch(desktop(), dialog, swatches.custom, 1);
+    typeText("#AABBCC");
+    desktop().pressKeys("alt+a");
+    ASSERT_TRUE(swatchShows(desktop(), swatches.custom.at(2), 0xAABBCC));
     answer(Route::Enter);
-    expectExit(0, "#778899\n" + palette + "\n");
+    palette.replace(palette.find("#ffffff"), 7, "#aabbcc");
+    expectExit(0, "#aabbcc\n" + palette + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Lanes, ChooseAlone, testing::ValuesIn(lanes(xt::allLanes)), laneName);
