@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -424,6 +425,7 @@ TEST_P(ChooseOpening, CustomColoursFillTheSwatchesFromTheFirst)
 // A script keeps a palette itself: the second line of one run is the --custom of the next.
 TEST_P(ChooseOpening, PrintCustomGivesThePaletteBackForTheNextRun)
 {
+    const std::vector<std::filesystem::path> before = desktop().userFiles();
     choose({"--expanded", "--custom", "#112233", "--print-custom"});
     typeText("#778899");
     desktop().pressKeys("alt+a");
@@ -446,6 +448,8 @@ TEST_P(ChooseOpening, PrintCustomGivesThePaletteBackForTheNextRun)
     answer(Route::Enter);
     palette.replace(palette.find("#ffffff"), 7, "#aabbcc");
     expectExit(0, "#aabbcc\n" + palette + "\n");
+    // The palette is the script's to keep: the program wrote nothing.
+    EXPECT_EQ(desktop().userFiles(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lanes, ChooseAlone, testing::ValuesIn(lanes(xt::allLanes)), laneName);
