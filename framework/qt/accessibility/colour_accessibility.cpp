@@ -19,7 +19,7 @@ namespace fw {
 namespace {
 
 // The toolkit owns what this returns, and deletes it with its object.
-// NOLINTBEGIN(cppcoreguidelines-owning-memory)
+// NOLINTBEGIN(cppcoreguidelines-owning-memory): the toolkit owns them
 QAccessibleInterface* colourAccessible(const QString& /*className*/, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);

@@ -117,7 +117,7 @@ private:
 HueSatAccessible::HueSatAccessible(HueSatField* field) : QAccessibleWidget(field, QAccessible::Pane)
 {
     // The registry owns the channels until they are handed back below.
-    // NOLINTBEGIN(cppcoreguidelines-owning-memory)
+    // NOLINTBEGIN(cppcoreguidelines-owning-memory): the registry owns them
     m_channels[0] = QAccessible::registerAccessibleInterface(new ChannelAccessible(field, true));
     m_channels[1] = QAccessible::registerAccessibleInterface(new ChannelAccessible(field, false));
     // NOLINTEND(cppcoreguidelines-owning-memory)

@@ -41,14 +41,14 @@ const QKeySequence PickShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
 template <typename T, typename Parent, typename... Args>
 T* addChild(Parent* parent, Args&&... args)
 {
-    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory)
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the parent owns it
     return new T(std::forward<Args>(args)..., parent);
 }
 
 template <typename T>
 T* addLayoutTo(QBoxLayout& outer)
 {
-    auto* layout = new T();  // NOLINT(cppcoreguidelines-owning-memory)
+    auto* layout = new T();  // NOLINT(cppcoreguidelines-owning-memory): set on its widget below
     outer.addLayout(layout);
     return layout;
 }
