@@ -358,55 +358,97 @@ INSTANTIATE_TEST_SUITE_P(Routes, ChooseCancel,
 
 // ---- What it opens on.
 
-// The editor's part of the dialog, right of the basic colours, as the screen shows it.
-struct Editor
-{
-    xt::Image image;
-    int left = 0;
-};
-
 class ChooseOpening : public On<Chooser, Scenario>
 {
 protected:
-    [[nodiscard]] Editor editor() const
+    [[nodiscard]] xt::Rect dialogClient() const { return desktop().clientRect(dialog); }
+    // Where the editor starts in the client area: right of the basic colours.
+    [[nodiscard]] int editorLeft() const
     {
-        const xt::Rect client = desktop().clientRect(dialog);
-        return {desktop().grab(client), bounding(swatches.basic).right() + 8 - client.x};
+        return bounding(swatches.basic).right() + 8 - dialogClient().x;
     }
 };
+
+// Where the dialog's two rows of buttons start, going up from its bottom edge at `x`, which
+// the Define and the OK buttons span: what is above is the swatches, the fields and the
+// preview. (Whether Pick from Screen is enabled is settled while the dialog is up.)
+int buttonRowsTop(const xt::Image& image, int x)
+{
+    const xt::Rgb background = image.pixel(0, image.height() - 1);
+    int y = image.height() - 1;
+    for (int row = 0; row < 2; ++row) {
+        while (y > 0 && image.pixel(x, y) == background) {
+            --y;
+        }
+        const xt::Rgb edge = image.pixel(x, y);
+        --y;
+        while (y > 0 && image.pixel(x, y) != edge) {
+            --y;
+        }
+        --y;
+    }
+    return y;
+}
+
+// How many pixels of the editor show `colour`.
+int countIn(const xt::Image& image, int left, xt::Rgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = left; x < image.width(); ++x) {
+            count += image.pixel(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
 
 // The fields and the preview show the colour given, as they show it once it is picked from a
 // custom swatch, but for the preview's old half, which shows the colour the dialog opened on.
 TEST_P(ChooseOpening, ColourGivenIsShownInTheFieldsAndThePreview)
 {
     choose({"--expanded", "--colour", "#3a6ea5"});
-    const Editor given = editor();
+    // The preview's halves are drawn, and nothing changes any more.
+    xt::Image given;
+    xt::Image last;
+    ASSERT_TRUE(desktop().waitUntil([&] {
+        given = std::exchange(last, desktop().grab(dialogClient()));
+        return given == last && countIn(given, editorLeft(), typed) >= 2 * 20 * 20;
+    })) << "the preview does not show the colour given in both halves";
+    const int left = editorLeft();
+    const xt::Rect grid = bounding(swatches.basic);
+    const int top = buttonRowsTop(given, grid.x + grid.width / 4 - dialogClient().x);
     answer(Route::Enter);
     expectExit(0, "#3a6ea5\n");
 
     choose({"--expanded", "--custom", "#3A6EA5"});
     pickSwatch(desktop(), dialog, swatches.custom, 0);
-    const Editor picked = editor();
-    answer(Route::Escape);
-    expectExit(fw::ExitCancelled, "");
-
-    ASSERT_EQ(given.image.width(), picked.image.width());
-    ASSERT_EQ(given.image.height(), picked.image.height());
-    int oldHalf = 0;
-    int differing = 0;
-    for (int y = 0; y < given.image.height(); ++y) {
-        for (int x = given.left; x < given.image.width(); ++x) {
-            const xt::Rgb a = given.image.pixel(x, y);
-            const xt::Rgb b = picked.image.pixel(x, y);
-            if (a == typed && b == black) {
-                ++oldHalf;
-            } else if (a != b) {
-                ++differing;
+    EXPECT_TRUE(screenShows(desktop(), dialogClient(), [&](const xt::Image& picked) {
+        std::optional<std::string> complaint;
+        if (picked.width() != given.width() || picked.height() != given.height()) {
+            complaint = "a dialog of another size";
+            return complaint;
+        }
+        int oldHalf = 0;
+        int differing = 0;
+        for (int y = 0; y < top; ++y) {
+            for (int x = left; x < given.width(); ++x) {
+                const xt::Rgb a = given.pixel(x, y);
+                const xt::Rgb b = picked.pixel(x, y);
+                if (a == typed && b == black) {
+                    ++oldHalf;
+                } else if (a != b) {
+                    ++differing;
+                }
             }
         }
-    }
-    EXPECT_EQ(differing, 0) << "pixels of the editor differ";
-    EXPECT_GE(oldHalf, 20 * 20) << "the preview's old half is not the colour given";
+        if (differing != 0 || oldHalf < 20 * 20) {
+            complaint = std::to_string(differing) + " pixels of the editor differ, " +
+                        std::to_string(oldHalf) + " show the old half";
+        }
+        return complaint;
+    }));
+    answer(Route::Escape);
+    expectExit(fw::ExitCancelled, "");
 }
 
 TEST_P(ChooseOpening, CustomColoursFillTheSwatchesFromTheFirst)
