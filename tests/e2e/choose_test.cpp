@@ -497,6 +497,41 @@ TEST_P(ChooseOpening, PrintCustomGivesThePaletteBackForTheNextRun)
 INSTANTIATE_TEST_SUITE_P(Lanes, ChooseAlone, testing::ValuesIn(lanes(xt::allLanes)), laneName);
 INSTANTIATE_TEST_SUITE_P(Lanes, ChooseOpening, testing::ValuesIn(lanes(xt::allLanes)), laneName);
 
+// ---- In another language: the dialog speaks it, what it prints stays for a script to read.
+
+struct Speech
+{
+    const char* name;
+    xt::Lanes lanes;
+    const char* lang;
+    const char* caption;
+    friend void PrintTo(const Speech& s, std::ostream* os) { *os << s.name; }
+};
+
+class ChooseInLanguage : public On<Chooser, Speech>
+{};
+
+TEST_P(ChooseInLanguage, TitlesTheDialogInItAndPrintsTheSameText)
+{
+    xt::Environment env = desktop().environment();
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+        env.erase(variable);
+    }
+    env["LANG"] = param().lang;
+    app.emplace(desktop().start(program(), {"--choose", "--format", "hsl", "--expanded"}, env));
+    dialog = desktop().findClient(param().caption);
+    swatches = waitForSwatches(desktop(), dialog, "the dialog did not come up");
+    typeText("#3A6EA5");
+    answer(Route::Enter);
+    expectExit(0, "hsl(212, 48%, 44%)\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ChooseInLanguage,
+                         testing::ValuesIn(onLanes(std::vector<Speech>{
+                             {"German", xt::allLanes, "de_DE.UTF-8", "Farbe"},
+                             {"Arabic", xt::allLanes, "ar_EG.UTF-8", "اللون"}})),
+                         laneCaseName<Speech>);
+
 // ---- Output that cannot be written.
 
 class ChooseOnX11 : public OnX11<Chooser>
