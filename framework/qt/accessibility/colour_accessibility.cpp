@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QDialog>
 
+#include "accessibility/button_accessible.h"
 #include "accessibility/dialog_accessible.h"
 #include "accessibility/edit_accessible.h"
 #include "accessibility/picking_control_accessible.h"
