@@ -3,16 +3,18 @@
 #include <QAccessible>
 #include <QDialog>
 
-#include "dialog/colour_edit.h"
+#include "accessibility/change_text.h"
 #include "accessibility/dialog_accessible.h"
 #include "accessibility/edit_accessible.h"
+#include "accessibility/picking_control_accessible.h"
+#include "accessibility/swatch_accessible.h"
+#include "dialog/colour_edit.h"
 #include "dialog/hue_sat_field.h"
 #include "dialog/lum_bar.h"
-#include "accessibility/picking_control_accessible.h"
 #include "dialog/spoken_button.h"
 #include "dialog/swatch.h"
-#include "accessibility/swatch_accessible.h"
 #include "dialog/swatch_grid.h"
+#include "window/native_window.h"
 
 namespace fw {
 
@@ -47,6 +49,11 @@ QAccessibleInterface* colourAccessible(const QString& /*className*/, QObject* ob
     if (auto* dialog = dynamic_cast<QDialog*>(widget)) {
         return new DialogAccessible(dialog);
     }
+    // A top-level window of the layer: the toolkit would make it a filler, which screen readers
+    // pass over when asked for the title or where the user is.
+    if (auto* frame = dynamic_cast<FrameWidget*>(widget); frame != nullptr && frame->isWindow()) {
+        return new QAccessibleWidget(frame, QAccessible::Window);
+    }
     return nullptr;
 }
 // NOLINTEND(cppcoreguidelines-owning-memory)
@@ -57,6 +64,7 @@ void installColourAccessibility()
 {
     // The toolkit keeps one entry per factory, however often it is installed.
     QAccessible::installFactory(&colourAccessible);
+    installChangeText();
 }
 
 }  // namespace fw
