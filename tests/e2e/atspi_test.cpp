@@ -137,7 +137,9 @@ protected:
         atspi->settle(program);
         std::map<std::string, int> bySource;
         for (const xt::atspi::Event& e : atspi->events()) {
-            if (e.type == "object:property-change:accessible-name") {
+            // A notification is named with what it has to say, each time it speaks.
+            if (e.type == "object:property-change:accessible-name" &&
+                e.source.role() != "notification") {
                 ++bySource[e.source.label() + " (" + e.source.description() + ")"];
             }
         }
@@ -396,6 +398,11 @@ TEST_F(AccessibleDialog, NoEventsForNamesThatDidNotChange)
     EXPECT_EQ(nameEvents(),
               (std::map<std::string, int>{{added.label() + " (" + added.description() + ")", 1}}))
         << "on adding a custom colour";
+    const std::vector<Object> told =
+        dialog.findAll([](const Object& o) { return o.role() == "notification"; });
+    ASSERT_EQ(told.size(), 1U);
+    const std::string colour = added.name().substr(std::string("custom colour 4, ").size());
+    EXPECT_EQ(told.front().name(), "Custom colour 4 is now " + colour);
 }
 
 // Where a translation puts the define button's mnemonic inside its text, the name a screen

@@ -3,7 +3,8 @@
 #include <QAccessible>
 #include <QDialog>
 
-#include "accessibility/change_text.h"
+#include "accessibility/announcer.h"
+#include "accessibility/bridge_events.h"
 #include "accessibility/dialog_accessible.h"
 #include "accessibility/edit_accessible.h"
 #include "accessibility/picking_control_accessible.h"
@@ -46,6 +47,9 @@ QAccessibleInterface* colourAccessible(const QString& /*className*/, QObject* ob
     if (auto* button = dynamic_cast<SpokenButton*>(widget)) {
         return new SpokenButtonAccessible(button);
     }
+    if (auto* announcer = dynamic_cast<Announcer*>(widget)) {
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    }
     if (auto* dialog = dynamic_cast<QDialog*>(widget)) {
         return new DialogAccessible(dialog);
     }
@@ -64,7 +68,7 @@ void installColourAccessibility()
 {
     // The toolkit keeps one entry per factory, however often it is installed.
     QAccessible::installFactory(&colourAccessible);
-    installChangeText();
+    installBridgeEvents();
 }
 
 }  // namespace fw

@@ -1,4 +1,4 @@
-#include "accessibility/change_text.h"
+#include "accessibility/bridge_events.h"
 
 #include <QAccessible>
 #include <QDBusArgument>
@@ -7,6 +7,8 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+
+#include "dialog/colour_edit.h"
 
 namespace fw {
 
@@ -81,8 +83,22 @@ void toBridge(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(&update);
 }
 
+// The caret and selection a field sets or clears as it gains or loses the focus.
+bool focusChurn(const QAccessibleEvent& event)
+{
+    if (event.type() != QAccessible::TextCaretMoved &&
+        event.type() != QAccessible::TextSelectionChanged) {
+        return false;
+    }
+    const auto* edit = dynamic_cast<const ColourEdit*>(event.object());
+    return edit != nullptr && edit->changingFocus();
+}
+
 void update(QAccessibleEvent* event)
 {
+    if (focusChurn(*event)) {
+        return;
+    }
     const bool textChange = event->type() == QAccessible::NameChanged ||
                             event->type() == QAccessible::DescriptionChanged;
     if (!textChange || !sendWithText(*event)) {
@@ -92,7 +108,7 @@ void update(QAccessibleEvent* event)
 
 }  // namespace
 
-void installChangeText()
+void installBridgeEvents()
 {
     qDBusRegisterMetaType<ApplicationReference>();
     QAccessible::installUpdateHandler(&update);
