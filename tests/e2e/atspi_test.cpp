@@ -393,8 +393,7 @@ TEST_F(AccessibleDialog, NoEventsForNamesThatDidNotChange)
     atspi->clearEvents();
     button("Add to Custom Colours").doAction("Press");
     const Object added = swatch(customGrid, 3);
-    ASSERT_TRUE(atspi->waitUntil([&] { return added.name().starts_with("custom colour 4, #0A"); }))
-        << added;
+    ASSERT_TRUE(atspi->waitUntil([&] { return added.name().ends_with("#0AFFFF"); })) << added;
     EXPECT_EQ(nameEvents(),
               (std::map<std::string, int>{{added.label() + " (" + added.description() + ")", 1}}))
         << "on adding a custom colour";

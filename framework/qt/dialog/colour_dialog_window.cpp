@@ -115,7 +115,7 @@ QLabel* makeLabel(const QString& text, QWidget* buddy, QWidget* parent)
 
 ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owner,
                                        const PickerFactory& makePicker)
-    : QDialog(owner), m_state(state), m_beforeTyping(state)
+    : QDialog(owner), m_state(state), m_announcer(addChild<Announcer>(this)), m_beforeTyping(state)
 {
     installColourAccessibility();
     setObjectName(QStringLiteral("colourDialog"));
@@ -136,7 +136,6 @@ ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owne
     buildEditor();
     columns->addWidget(m_editor, 0, Qt::AlignTop);
     connectEditor();
-    m_announcer = addChild<Announcer>(this);
     connectPicker(makePicker);
 
     const auto& basic = colour::basicColours();
