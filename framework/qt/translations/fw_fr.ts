@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Picked %1</source>
-        <translation>Prélevé : %1</translation>
+        <translation>Prélevé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Picking cancelled</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Picking from the screen: the arrow keys move the pointer, with Shift ten pixels at a time; Enter or Space picks the colour under it; Esc cancels. Until then the screen reader&apos;s own commands do not work.</source>
-        <translation>Prélèvement à l’écran : les flèches déplacent le pointeur, avec Maj dix pixels à la fois ; Entrée ou Espace prélève la couleur dessous ; Échap annule. D’ici là, les commandes du lecteur d’écran ne fonctionnent pas.</translation>
+        <translation>Prélèvement à l’écran&#xa0;: les flèches déplacent le pointeur, avec Maj dix pixels à la fois&#xa0;; Entrée ou Espace prélève la couleur dessous&#xa0;; Échap annule. D’ici là, les commandes du lecteur d’écran ne fonctionnent pas.</translation>
     </message>
 </context>
 <context>
