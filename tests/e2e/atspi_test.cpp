@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fw/colour_model.h"
+#include "fw/colour_text.h"
 #include "support.h"
 #include "xt/atspi.h"
 
@@ -169,6 +170,25 @@ protected:
             << "the dialog is still up";
         EXPECT_TRUE(
             screenShows(desktop(), display().clientRect(window), filledAroundButton(colour)));
+        // The main window is a frame that says the colour it is painted.
+        const Object frame = program.find("frame", caption);
+        const std::string spoken = fw::colour::describeColour(RGB(static_cast<BYTE>(colour >> 16U),
+                                                                  static_cast<BYTE>(colour >> 8U),
+                                                                  static_cast<BYTE>(colour)));
+        EXPECT_TRUE(atspi->waitUntil([&] { return frame.description() == spoken; }))
+            << frame.description();
+        EXPECT_TRUE(describedAs(frame, spoken)) << "no event said " << spoken;
+    }
+
+    // A description change of `source` reached the bus with that text in it, as screen readers
+    // speak it.
+    [[nodiscard]] bool describedAs(const Object& source, const std::string& text) const
+    {
+        atspi->settle(program);
+        return std::ranges::any_of(atspi->events(), [&](const xt::atspi::Event& e) {
+            return e.type == "object:property-change:accessible-description" &&
+                   e.source == source && e.text == text;
+        });
     }
 };
 
@@ -508,6 +528,7 @@ TEST_F(AccessibleDialog, MisspeltColourNameKeepsTheDialogOpenAndSaysWhy)
     ASSERT_TRUE(text.setText("tael"));
     ASSERT_TRUE(atspi->waitUntil([&] { return text.description().starts_with("Not a colour"); }))
         << "the field says: " << text.description();
+    EXPECT_TRUE(describedAs(text, text.description()));
     button("OK").doAction("Press");
     // Refused, OK hands the keyboard to the text to be put right.
     ASSERT_TRUE(atspi->waitUntil([&] { return text.has("focused"); }))
