@@ -183,9 +183,15 @@ std::string describeColour(COLORREF colour, const Translate& tr)
         const std::string spoken = tr(context, std::string(name).c_str());
         return fillIn(tr(context, FW_TRANSLATE_NOOP("ColourName", "%1, %2")), {spoken, hex});
     }
-    return fillIn(tr(context, FW_TRANSLATE_NOOP("ColourName", "%1 (red %2, green %3, blue %4)")),
-                  {hex, std::to_string(GetRValue(colour)), std::to_string(GetGValue(colour)),
-                   std::to_string(GetBValue(colour))});
+    // A colour without a name of its own is heard by its hue's word, the value telling it apart.
+    const ColourWord word = colourWord(colour);
+    std::string spoken = tr(context, std::string(word.word).c_str());
+    for (const std::string_view shade : word.shades) {
+        if (!shade.empty()) {
+            spoken = fillIn(tr(context, std::string(shade).c_str()), {spoken});
+        }
+    }
+    return fillIn(tr(context, FW_TRANSLATE_NOOP("ColourName", "%1, %2")), {spoken, hex});
 }
 
 }  // namespace fw::colour

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fw/colour_model.h"
+#include "fw/colour_text.h"
 #include "support.h"
 #include "xt/atspi.h"
 
@@ -147,7 +148,9 @@ protected:
         atspi->settle(program);
         std::map<std::string, int> bySource;
         for (const xt::atspi::Event& e : atspi->events()) {
-            if (e.type == "object:property-change:accessible-name") {
+            // A notification is named with what it has to say, each time it speaks.
+            if (e.type == "object:property-change:accessible-name" &&
+                e.source.role() != "notification") {
                 ++bySource[e.source.label() + " (" + e.source.description() + ")"];
             }
         }
@@ -177,6 +180,25 @@ protected:
             << "the dialog is still up";
         EXPECT_TRUE(
             screenShows(desktop(), display().clientRect(window), filledAroundButton(colour)));
+        // The main window is a frame that says the colour it is painted.
+        const Object frame = program.find("frame", caption);
+        const std::string spoken = fw::colour::describeColour(RGB(static_cast<BYTE>(colour >> 16U),
+                                                                  static_cast<BYTE>(colour >> 8U),
+                                                                  static_cast<BYTE>(colour)));
+        EXPECT_TRUE(atspi->waitUntil([&] { return frame.description() == spoken; }))
+            << frame.description();
+        EXPECT_TRUE(describedAs(frame, spoken)) << "no event said " << spoken;
+    }
+
+    // A description change of `source` reached the bus with that text in it, as screen readers
+    // speak it.
+    [[nodiscard]] bool describedAs(const Object& source, const std::string& text) const
+    {
+        atspi->settle(program);
+        return std::ranges::any_of(atspi->events(), [&](const xt::atspi::Event& e) {
+            return e.type == "object:property-change:accessible-description" &&
+                   e.source == source && e.text == text;
+        });
     }
 };
 
@@ -401,11 +423,15 @@ TEST_F(AccessibleDialog, NoEventsForNamesThatDidNotChange)
     atspi->clearEvents();
     button("Add to Custom Colours").doAction("Press");
     const Object added = swatch(customGrid, 3);
-    ASSERT_TRUE(atspi->waitUntil([&] { return added.name().starts_with("custom colour 4, #0A"); }))
-        << added;
+    ASSERT_TRUE(atspi->waitUntil([&] { return added.name().ends_with("#0AFFFF"); })) << added;
     EXPECT_EQ(nameEvents(),
               (std::map<std::string, int>{{added.label() + " (" + added.description() + ")", 1}}))
         << "on adding a custom colour";
+    const std::vector<Object> told =
+        dialog.findAll([](const Object& o) { return o.role() == "notification"; });
+    ASSERT_EQ(told.size(), 1U);
+    const std::string colour = added.name().substr(std::string("custom colour 4, ").size());
+    EXPECT_EQ(told.front().name(), "Custom colour 4 is now " + colour);
 }
 
 // ---- The dialog alone, as --choose runs it, says what it says from the main window.
@@ -545,6 +571,7 @@ TEST_F(AccessibleDialog, MisspeltColourNameKeepsTheDialogOpenAndSaysWhy)
     ASSERT_TRUE(text.setText("tael"));
     ASSERT_TRUE(atspi->waitUntil([&] { return text.description().starts_with("Not a colour"); }))
         << "the field says: " << text.description();
+    EXPECT_TRUE(describedAs(text, text.description()));
     button("OK").doAction("Press");
     // Refused, OK hands the keyboard to the text to be put right.
     ASSERT_TRUE(atspi->waitUntil([&] { return text.has("focused"); }))

@@ -139,11 +139,29 @@ TEST(ColourText, EveryColourRoundTrips)
     EXPECT_EQ(failures, 0U);
 }
 
+// A colour's word first, then its value; the plain colours by their names, every other one by
+// its hue (red again past 345 degrees) or its grey, and how dark, light or greyish it is.
 TEST(ColourText, Descriptions)
 {
-    EXPECT_EQ(fw::colour::describeColour(Red), "red, #FF0000");
-    EXPECT_EQ(fw::colour::describeColour(RGB(0x3A, 0x7F, 0x10)),
-              "#3A7F10 (red 58, green 127, blue 16)");
+    const std::pair<COLORREF, std::string_view> cases[] = {
+        {Red, "red, #FF0000"},
+        {RGB(0x80, 0x00, 0xFF), "violet, #8000FF"},
+        {RGB(0xFF, 0x00, 0x20), "red, #FF0020"},
+        {RGB(0xFF, 0x00, 0x80), "rose, #FF0080"},
+        {RGB(0xFF, 0x80, 0x80), "light red, #FF8080"},
+        {RGB(0x40, 0x00, 0x00), "dark red, #400000"},
+        {RGB(0x80, 0x40, 0x00), "brown, #804000"},
+        {RGB(0xFF, 0x80, 0x00), "orange, #FF8000"},
+        {RGB(0x80, 0x80, 0x40), "greyish yellow, #808040"},
+        {RGB(0x3A, 0x7F, 0x10), "dark yellow green, #3A7F10"},
+        {RGB(0x10, 0x10, 0x10), "black, #101010"},
+        {RGB(0x40, 0x40, 0x40), "dark grey, #404040"},
+        {RGB(0xD0, 0xD0, 0xD0), "light grey, #D0D0D0"},
+        {RGB(0xF8, 0xF8, 0xF8), "white, #F8F8F8"},
+    };
+    for (const auto& [colour, spoken] : cases) {
+        EXPECT_EQ(fw::colour::describeColour(colour), spoken);
+    }
 }
 
 struct ColourTextCase

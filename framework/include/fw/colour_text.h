@@ -39,8 +39,8 @@ enum class CssFormat
 // ignored. Longer than 64 bytes is refused outright.
 [[nodiscard]] std::optional<COLORREF> parseColourText(std::string_view text) noexcept;
 
-// For a screen reader: "red, #FF0000" or "#3A7F10 (red 58, green 127, blue 16)", in the
-// language `tr` gives.
+// For a screen reader: "red, #FF0000" or "dark greyish green, #3A7F10", in the language `tr`
+// gives.
 [[nodiscard]] std::string describeColour(COLORREF colour, const Translate& tr = untranslated);
 
 }  // namespace fw::colour

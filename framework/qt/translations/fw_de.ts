@@ -195,16 +195,32 @@
         <source>row %1, column %2</source>
         <translation>Zeile %1, Spalte %2</translation>
     </message>
+    <message>
+        <source>Edge of the grid</source>
+        <translation>Rand des Rasters</translation>
+    </message>
+    <message>
+        <source>Custom colour %1 is now %2</source>
+        <translation>Benutzerdefinierte Farbe %1 ist jetzt %2</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>Aufgenommen: %1</translation>
+    </message>
+    <message>
+        <source>Picking cancelled</source>
+        <translation>Aufnahme abgebrochen</translation>
+    </message>
+    <message>
+        <source>Picking from the screen: the arrow keys move the pointer, with Shift ten pixels at a time; Enter or Space picks the colour under it; Esc cancels. Until then the screen reader&apos;s own commands do not work.</source>
+        <translation>Aufnahme vom Bildschirm: Die Pfeiltasten bewegen den Zeiger, mit Umschalt zehn Pixel auf einmal; Eingabe oder Leertaste nimmt die Farbe darunter auf; Esc bricht ab. Bis dahin funktionieren die eigenen Befehle des Bildschirmlesers nicht.</translation>
+    </message>
 </context>
 <context>
     <name>ColourName</name>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>%1 (red %2, green %3, blue %4)</source>
-        <translation>%1 (Rot %2, Grün %3, Blau %4)</translation>
     </message>
     <message>
         <source>black</source>
@@ -269,6 +285,50 @@
     <message>
         <source>purple</source>
         <translation>lila</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>dunkelgrau</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>hellgrau</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>yellow green</source>
+        <translation>gelbgrün</translation>
+    </message>
+    <message>
+        <source>azure</source>
+        <translation>azurblau</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>rose</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>braun</translation>
+    </message>
+    <message>
+        <source>greyish %1</source>
+        <translation>grau%1</translation>
+    </message>
+    <message>
+        <source>dark %1</source>
+        <translation>dunkel%1</translation>
+    </message>
+    <message>
+        <source>light %1</source>
+        <translation>hell%1</translation>
     </message>
 </context>
 <context>

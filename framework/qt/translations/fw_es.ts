@@ -195,16 +195,32 @@
         <source>row %1, column %2</source>
         <translation>fila %1, columna %2</translation>
     </message>
+    <message>
+        <source>Edge of the grid</source>
+        <translation>Borde de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Custom colour %1 is now %2</source>
+        <translation>El color personalizado %1 ahora es %2</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>Tomado: %1</translation>
+    </message>
+    <message>
+        <source>Picking cancelled</source>
+        <translation>Toma cancelada</translation>
+    </message>
+    <message>
+        <source>Picking from the screen: the arrow keys move the pointer, with Shift ten pixels at a time; Enter or Space picks the colour under it; Esc cancels. Until then the screen reader&apos;s own commands do not work.</source>
+        <translation>Tomando de la pantalla: las flechas mueven el puntero, con Mayús diez píxeles a la vez; Intro o Espacio toma el color que hay debajo; Esc cancela. Hasta entonces, las órdenes propias del lector de pantalla no funcionan.</translation>
+    </message>
 </context>
 <context>
     <name>ColourName</name>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>%1 (red %2, green %3, blue %4)</source>
-        <translation>%1 (rojo %2, verde %3, azul %4)</translation>
     </message>
     <message>
         <source>black</source>
@@ -269,6 +285,50 @@
     <message>
         <source>purple</source>
         <translation>púrpura</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>gris oscuro</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>gris claro</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>yellow green</source>
+        <translation>verde amarillento</translation>
+    </message>
+    <message>
+        <source>azure</source>
+        <translation>azul celeste</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violeta</translation>
+    </message>
+    <message>
+        <source>rose</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrón</translation>
+    </message>
+    <message>
+        <source>greyish %1</source>
+        <translation>%1 grisáceo</translation>
+    </message>
+    <message>
+        <source>dark %1</source>
+        <translation>%1 oscuro</translation>
+    </message>
+    <message>
+        <source>light %1</source>
+        <translation>%1 claro</translation>
     </message>
 </context>
 <context>

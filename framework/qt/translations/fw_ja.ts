@@ -195,16 +195,32 @@
         <source>row %1, column %2</source>
         <translation>%1 行 %2 列</translation>
     </message>
+    <message>
+        <source>Edge of the grid</source>
+        <translation>グリッドの端</translation>
+    </message>
+    <message>
+        <source>Custom colour %1 is now %2</source>
+        <translation>作成した色 %1 は %2 になりました</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>%1 を取得しました</translation>
+    </message>
+    <message>
+        <source>Picking cancelled</source>
+        <translation>取得をキャンセルしました</translation>
+    </message>
+    <message>
+        <source>Picking from the screen: the arrow keys move the pointer, with Shift ten pixels at a time; Enter or Space picks the colour under it; Esc cancels. Until then the screen reader&apos;s own commands do not work.</source>
+        <translation>画面から取得中: 矢印キーでポインターが動きます (Shift を押すと 10 ピクセルずつ)。Enter または Space でその下の色を取得し、Esc でキャンセルします。それまでスクリーンリーダー自身のコマンドは使えません。</translation>
+    </message>
 </context>
 <context>
     <name>ColourName</name>
     <message>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
-    </message>
-    <message>
-        <source>%1 (red %2, green %3, blue %4)</source>
-        <translation>%1 (赤 %2、緑 %3、青 %4)</translation>
     </message>
     <message>
         <source>black</source>
@@ -269,6 +285,50 @@
     <message>
         <source>purple</source>
         <translation>紫</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>濃い灰色</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>薄い灰色</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>yellow green</source>
+        <translation>黄緑</translation>
+    </message>
+    <message>
+        <source>azure</source>
+        <translation>空色</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>青紫</translation>
+    </message>
+    <message>
+        <source>rose</source>
+        <translation>ローズ</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>茶色</translation>
+    </message>
+    <message>
+        <source>greyish %1</source>
+        <translation>灰色がかった%1</translation>
+    </message>
+    <message>
+        <source>dark %1</source>
+        <translation>暗い%1</translation>
+    </message>
+    <message>
+        <source>light %1</source>
+        <translation>薄い%1</translation>
     </message>
 </context>
 <context>
