@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -22,6 +23,7 @@
 #include "dialog/lum_bar.h"
 #include "dialog/swatch.h"
 #include "dialog/swatch_grid.h"
+#include "dialog/title_bar.h"
 #include "fw/colour_dialog.h"
 #include "fw/colour_model.h"
 #include "fw/wnd.h"
@@ -768,6 +770,8 @@ TEST_F(ColourDialogTest, EveryControlHasANameAndEverySwatchSaysItsColour)
         for (const fw::Swatch* s : basic) {
             const COLORREF c = basicColours()[static_cast<std::size_t>(s->index())];
             EXPECT_EQ(s->accessibleName().toStdString(), describeColour(c));
+            // A word first, the value after.
+            EXPECT_FALSE(s->accessibleName().startsWith(QLatin1Char('#'))) << describeColour(c);
         }
         const auto custom = part(d, "customColours").findChildren<fw::Swatch*>();
         ASSERT_EQ(custom.size(), 16);
@@ -778,6 +782,33 @@ TEST_F(ColourDialogTest, EveryControlHasANameAndEverySwatchSaysItsColour)
         ASSERT_NE(black, nullptr);
         EXPECT_TRUE(black->state().checked);
         EXPECT_EQ(black->text(QAccessible::Name).toStdString(), describeColour(0));
+        press(Qt::Key_Escape);
+    });
+}
+
+// What no control's own change would tell a screen reader is a notification: a grid's edge, the
+// slot an Add wrote. A number field's label is spoken by its field's name, not said beside it.
+TEST_F(ColourDialogTest, TheDialogTellsAScreenReaderWhatNoControlsChangeSays)
+{
+    CColorDialog dialog(0, CC_FULLOPEN);
+    runDialog(dialog, [](QDialog& d) {
+        QWidget& announcer = part(d, "announcer");
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(&announcer);
+        ASSERT_NE(told, nullptr);
+        EXPECT_EQ(told->role(), QAccessible::Notification);
+        press(Qt::Key_Down);
+        EXPECT_EQ(announcer.accessibleName(), "Edge of the grid");
+        EXPECT_TRUE(announcer.isVisible());
+        press(Qt::Key_Up);
+        altClick('a');
+        EXPECT_EQ(announcer.accessibleName().toStdString(),
+                  "Custom colour 1 is now " + describeColour(basicColours()[32]));
+        for (const QLabel* label : d.findChildren<QLabel*>()) {
+            if (label->buddy() != nullptr) {
+                EXPECT_EQ(label->accessibleName(), accessibleName(label->buddy()))
+                    << label->text().toStdString();
+            }
+        }
         press(Qt::Key_Escape);
     });
 }
@@ -815,3 +846,26 @@ TEST_F(ColourDialogTest, MnemonicsAreUniqueAndEachReachesItsControl)
 }
 
 }  // namespace
+
+// Where the toolkit would draw the decorations, the dialog's own title bar offers the close box
+// alone, and takes its height above the contents.
+TEST(DialogTitleBar, OffersOnlyACloseBoxThatClosesTheDialog)
+{
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Colour"));
+    dialog.setWindowFlag(Qt::FramelessWindowHint);
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the dialog owns it
+    const auto* bar = new fw::TitleBar(dialog);
+    EXPECT_EQ(dialog.contentsMargins(), QMargins(3, 30, 3, 3));
+    const auto boxes = bar->findChildren<QAbstractButton*>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.front()->accessibleName(), QStringLiteral("Close"));
+    EXPECT_NE(bar->findChild<QLabel*>()->text().indexOf(QStringLiteral("Colour")), -1);
+
+    dialog.show();
+    dialog.resize(300, 200);
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 300, dialog.contentsMargins().top()));
+    boxes.front()->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}

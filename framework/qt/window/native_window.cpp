@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "accessibility/colour_accessibility.h"
+#include "accessibility/spoken_colour.h"
 #include "platform/platform.h"
 
 namespace fw {
@@ -133,11 +135,18 @@ HDC NativeWindow::beginPaint(PAINTSTRUCT& ps)
 void NativeWindow::handlePaint(const QRect& area)
 {
     QPainter painter(&widget());
-    PaintSurface surface(painter);
+    PaintSurface surface(painter, widget().rect());
     m_activePaint = &surface;
     m_paintArea = area;
     send(WM_PAINT);
     m_activePaint = nullptr;
+    // A screen reader cannot see the pixels: a window painted in one colour says which.
+    if (const auto fill = surface.wholeFill(); fill && widget().isWindow()) {
+        const QString spoken = spokenColour(*fill);
+        if (spoken != widget().accessibleDescription()) {
+            widget().setAccessibleDescription(spoken);
+        }
+    }
 }
 
 void NativeWindow::handleClose()
@@ -148,6 +157,8 @@ void NativeWindow::handleClose()
 FrameWidget::FrameWidget(CWnd& owner, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), NativeWindow(owner, *this)
 {
+    // Before a screen reader first asks for this window: it is a frame to it.
+    installColourAccessibility();
     // Every pixel is painted through WM_ERASEBKGND and WM_PAINT; the toolkit fills nothing.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
@@ -181,9 +192,13 @@ void FrameWidget::paintEvent(QPaintEvent* event)
 
 void FrameWidget::closeEvent(QCloseEvent* event)
 {
-    // Whether and how the window goes is the close message's handler's business.
+    // Whether and how the window goes is the close message's handler's business. A window that
+    // a modal dialog blocks hears no close request until the dialog is gone: the toolkit drops
+    // the window system's on X11, but on Wayland (Qt 6.4) the compositor's reaches the window.
     event->ignore();
-    handleClose();
+    if (!blockedByModal(*this)) {
+        handleClose();
+    }
 }
 
 void FrameWidget::keyPressEvent(QKeyEvent* event)
@@ -220,6 +235,10 @@ void FrameWidget::handBackKeyboard()
         return;
     }
     Platform::current().handBackKeyboard(*this, *modal);
+    // Whether or not the window system grants it, the dialog is the window the keys are for
+    // (ModalKeyRouting sends them on to it), and its shortcuts and mnemonics count only in the
+    // active window.
+    QApplication::setActiveWindow(modal);
 }
 
 ButtonWidget::ButtonWidget(CWnd& owner, const QString& caption, QWidget* parent)
