@@ -487,10 +487,40 @@ TEST_P(RightToLeft, ArrowKeysGoTheWayTheyPoint)
     EXPECT_TRUE(mainFilledWith(rgbOf(fw::colour::basicColours().at(41))));
 }
 
+// Mirrored, the editor opens on the left, so the dialog grows to the left: its right edge stays
+// where it was, and the grids, OK and Cancel with it, as far as the work area leaves room.
+TEST_P(RightToLeft, ExpandingGrowsTowardsTheLeftInsideTheWorkArea)
+{
+    const std::vector<unsigned long> area = display->cardinals(display->root(), "_NET_WORKAREA");
+    ASSERT_GE(area.size(), 4U);
+    const xt::Rect work{static_cast<int>(area[0]), static_cast<int>(area[1]),
+                        static_cast<int>(area[2]), static_cast<int>(area[3])};
+    openDialog();
+    const xt::Rect before = display->frameRect(dialog);
+    expand();
+    xt::Rect after;
+    ASSERT_TRUE(display->waitUntil([&] {
+        after = display->frameRect(dialog);
+        return after.x == std::max(work.x, before.right() - after.width);
+    })) << before
+        << " became " << after << " in " << work;
+    EXPECT_EQ(after.y, before.y);
+    EXPECT_TRUE(work.contains(after)) << after;
+    desktop->pressKey("Escape");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Directions, RightToLeft,
     testing::ValuesIn(onLanes(std::vector<Desktop>{
-        {"Reverse", 1.0, {}, screenOf(1280, 1024), {"-reverse"}, xt::x11Only}})),
+        {"Reverse", 1.0, {}, screenOf(1280, 1024), {"-reverse"}, xt::x11Only},
+        // The main window across the screen, the dialog in its middle: room to grow on the left.
+        {"ReverseMaximized",
+         1.0,
+         {},
+         screenOf(1280, 1024),
+         {"-reverse", "--maximized"},
+         xt::x11Only},
+        {"ReverseSmall", 1.0, {}, screenOf(800, 600), {"-reverse"}, xt::x11Only}})),
     laneCaseName<Desktop>);
 
 }  // namespace

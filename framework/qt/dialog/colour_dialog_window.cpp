@@ -13,19 +13,19 @@
 #include <QShortcut>
 
 #include "accessibility/colour_accessibility.h"
+#include "accessibility/spoken_colour.h"
 #include "dialog/colour_edit.h"
 #include "dialog/colour_preview.h"
 #include "dialog/expand_button.h"
 #include "dialog/field_validator.h"
-#include "window/frame_units.h"
-#include "fw/colour_text.h"
 #include "dialog/hue_sat_field.h"
-#include "platform/wayland/last_frame.h"
 #include "dialog/lum_bar.h"
 #include "dialog/spoken_button.h"
-#include "accessibility/spoken_colour.h"
 #include "dialog/swatch.h"
 #include "dialog/swatch_grid.h"
+#include "fw/colour_text.h"
+#include "platform/wayland/last_frame.h"
+#include "window/frame_units.h"
 
 namespace fw {
 
@@ -498,10 +498,16 @@ void ColourDialogWindow::expand()
     if (!m_state.expanded()) {
         return;
     }
+    const QRect before = frameGeometry();
     m_editor->show();
     holdWindowSize(*this, layout()->totalSizeHint());
     layout()->activate();
-    // Grown to the right, it may now reach past the edge of a small screen.
+    // Mirrored, the editor opens on the left: the window grows that way, so that what was
+    // there before stays where it was.
+    if (isRightToLeft()) {
+        move(before.right() + 1 - frameGeometry().width(), before.top());
+    }
+    // Grown, it may now reach past the edge of a small screen.
     keepInWorkArea(*this);
     m_field->setFocus(Qt::TabFocusReason);
     m_define->setExpanded(true);
