@@ -51,6 +51,7 @@ std::vector<OnLane<Desktop>> onX11(const std::vector<Desktop>& cases)
 }
 
 constexpr xt::Rgb red = 0xFF0000;
+constexpr xt::Rgb black = 0x000000;
 
 xt::Rgb rgbOf(COLORREF c)
 {
@@ -394,6 +395,83 @@ TEST_P(ScaledDesktop, EachSwatchEdgePixelPicksItsSwatch)
         EXPECT_TRUE(mainFilledWith(colour))
             << "clicked at " << at.x << ", " << at.y << " of " << *swatch;
     }
+}
+
+// The preview's new half: the pixels of `colour` in rows of at least `minRun`, which the
+// luminance bar's rows, 20 units wide, are not.
+std::optional<xt::Rect> previewHalf(const xt::Image& image, xt::Rgb colour, int minRun)
+{
+    std::optional<xt::Rect> half;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            int run = 0;
+            while (x + run < image.width() && image.pixel(x + run, y) == colour) {
+                ++run;
+            }
+            if (run >= minRun) {
+                const xt::Rect row{x, y, run, 1};
+                half = half ? xt::Rect::fromEdges(std::min(half->x, row.x), half->y,
+                                                  std::max(half->right(), row.right()), y + 1)
+                            : row;
+            }
+            x += run;
+        }
+    }
+    return half;
+}
+
+// How many pixels of `edge` follow from `from` on in steps of `step`, and what comes after them.
+std::pair<int, xt::Rgb> edgeRun(const xt::Image& image, xt::Point from, xt::Point step,
+                                xt::Rgb edge)
+{
+    int n = 0;
+    xt::Point p = from;
+    while (image.bounds().contains(p) && image.pixel(p) == edge) {
+        ++n;
+        p = {p.x + step.x, p.y + step.y};
+    }
+    return {n, image.bounds().contains(p) ? image.pixel(p) : edge};
+}
+
+// The preview (the colour the dialog opened with beside the new one) has a frame of one scaled
+// pixel on every side, in one colour, as the field's, the bar's and the swatches' are.
+TEST_P(ScaledDesktop, FramesThePreviewOneScaledPixelWideOnEachSide)
+{
+    constexpr xt::Rgb typed = 0x3A6EA5;
+    openDialog();
+    desktop->moveMouse({desktop->screenRect().right() - 1, desktop->screenRect().bottom() - 1});
+    expand();
+    desktop->pressKeys("alt+x");
+    desktop->typeText("#3A6EA5");
+    desktop->pressKey("Tab");
+    std::optional<xt::Rect> half;
+    xt::Image image;
+    ASSERT_TRUE(desktop->waitUntil([&] {
+        image = desktop->grab(desktop->clientRect(dialog));
+        half = previewHalf(image, typed, static_cast<int>(30 * scale()));
+        return half.has_value();
+    })) << "no preview of the typed colour";
+    const int width = static_cast<int>(std::lround(scale()));
+    const xt::Point middle = half->centre();
+    const xt::Rgb edge = image.pixel(middle.x, half->y - 1);
+    // Beside the new half, the original: black, as the dialog opened.
+    const int originalWidth = edgeRun(image, {half->x - 1, middle.y}, {-1, 0}, black).first;
+    const struct
+    {
+        const char* name;
+        xt::Point from;
+        xt::Point step;
+    } sides[] = {{"top", {middle.x, half->y - 1}, {0, -1}},
+                 {"bottom", {middle.x, half->bottom()}, {0, 1}},
+                 {"new side", {half->right(), middle.y}, {1, 0}},
+                 {"original side", {half->x - 1 - originalWidth, middle.y}, {-1, 0}}};
+    for (const auto& side : sides) {
+        const auto [n, after] = edgeRun(image, side.from, side.step, edge);
+        EXPECT_EQ(n, width) << side.name << " edge in " << xt::toHex(edge) << " at " << *half;
+        EXPECT_NE(after, edge) << side.name;
+    }
+    EXPECT_GT(originalWidth, 0) << "no original half beside " << *half;
+    desktop->pressKey("Escape");
 }
 
 xt::SessionScreen screenOf(int width, int height, std::string resources = {})
