@@ -511,6 +511,94 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledDesktop, testing::ValuesIn(onLanes(scales
 INSTANTIATE_TEST_SUITE_P(Scales, ScaledX11Desktop, testing::ValuesIn(onX11(scales)),
                          laneCaseName<Desktop>);
 
+// ---- Styles.
+
+// The sRGB contrast of two colours, as the program measures its edges.
+double contrast(xt::Rgb a, xt::Rgb b)
+{
+    const auto luminance = [](xt::Rgb c) {
+        const auto linear = [](unsigned channel) {
+            const double v = channel / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear((c >> 16U) & 0xFFU) + 0.7152 * linear((c >> 8U) & 0xFFU) +
+               0.0722 * linear(c & 0xFFU);
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour of the edge left of `inside`, and of what lies left of the edge.
+std::pair<xt::Rgb, xt::Rgb> edgeAndBehind(const xt::Image& image, xt::Point inside)
+{
+    const xt::Rgb edge = image.pixel(inside.x - 1, inside.y);
+    int x = inside.x - 1;
+    while (x > 0 && image.pixel(x, inside.y) == edge) {
+        --x;
+    }
+    return {edge, image.pixel(x, inside.y)};
+}
+
+class Styled : public ScaledDesktop
+{};
+
+// The edges round the swatches and the field stand out from what the style paints behind
+// them, by the least contrast for marks that are not text, whatever the style's palette says.
+TEST_P(Styled, EdgesStandOutFromTheBackgroundTheStylePaints)
+{
+    const xt::Rgb middle = rgbOf(fw::colour::basicColours().at(19));
+    openDialog();
+    desktop->moveMouse({desktop->screenRect().right() - 1, desktop->screenRect().bottom() - 1});
+    std::optional<xt::Rect> swatch;
+    xt::Image image;
+    ASSERT_TRUE(desktop->waitUntil([&] {
+        image = desktop->grab(desktop->clientRect(dialog));
+        swatch = filledWith(image, middle);
+        return swatch.has_value();
+    })) << "no swatch of "
+        << xt::toHex(middle);
+    const auto [swatchEdge, behindSwatch] = edgeAndBehind(image, {swatch->x, swatch->centre().y});
+    EXPECT_GE(contrast(swatchEdge, behindSwatch), 3.0)
+        << "swatch edge " << xt::toHex(swatchEdge) << " on " << xt::toHex(behindSwatch);
+
+    expand();
+    std::optional<xt::Rect> field;
+    ASSERT_TRUE(desktop->waitUntil([&] {
+        image = desktop->grab(desktop->clientRect(dialog));
+        field = findField(image);
+        return field.has_value();
+    })) << "no field in the dialog";
+    const auto [fieldEdge, behindField] = edgeAndBehind(image, {field->x, field->centre().y});
+    EXPECT_GE(contrast(fieldEdge, behindField), 3.0)
+        << "field edge " << xt::toHex(fieldEdge) << " on " << xt::toHex(behindField);
+    desktop->pressKey("Escape");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, Styled,
+    testing::ValuesIn(onLanes(std::vector<Desktop>{
+        {"Fusion", 1.0, {{"QT_STYLE_OVERRIDE", "Fusion"}}, screenOf(1280, 1024), {}, xt::allLanes},
+        {"AdwaitaHighContrast",
+         1.0,
+         {{"QT_STYLE_OVERRIDE", "Adwaita-HighContrast"}},
+         screenOf(1280, 1024),
+         {},
+         xt::allLanes},
+        {"AdwaitaHighContrastInverse",
+         1.0,
+         {{"QT_STYLE_OVERRIDE", "Adwaita-HighContrastInverse"}},
+         screenOf(1280, 1024),
+         {},
+         xt::x11Only},
+        {"AdwaitaDark",
+         1.0,
+         {{"QT_STYLE_OVERRIDE", "Adwaita-Dark"}},
+         screenOf(1280, 1024),
+         {},
+         xt::x11Only}})),
+    laneCaseName<Desktop>);
+
 // ---- Small screens.
 
 class SmallScreen : public ScaledDesktop

@@ -13,11 +13,11 @@
 #include <QTest>
 
 #include "dialog/contrast.h"
-#include "fw/hsl.h"
 #include "dialog/hue_sat_field.h"
 #include "dialog/lum_bar.h"
 #include "dialog/swatch.h"
 #include "dialog/swatch_grid.h"
+#include "fw/hsl.h"
 
 namespace {
 
@@ -311,7 +311,10 @@ INSTANTIATE_TEST_SUITE_P(
         PaletteCase{"HighContrastBlack", Qt::black, Qt::white, Qt::black, QColor(0x1AEBFF),
                     Qt::black},
         PaletteCase{"HighContrastWhite", Qt::white, Qt::black, Qt::white, QColor(0x37006E),
-                    Qt::white}),
+                    Qt::white},
+        // Adwaita's high-contrast style: its shadow is black at a tenth, pale once painted.
+        PaletteCase{"TranslucentShadow", QColor(0xFDFDFC), QColor(0x272C2E), QColor(0, 0, 0, 26),
+                    QColor(0x1B6ACB), Qt::white}),
     [](const testing::TestParamInfo<PaletteCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
