@@ -9,12 +9,14 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "fw/colour_model.h"
+#include "fw/picking_geometry.h"
 #include "support.h"
 #include "xt/sway_session.h"
 
@@ -314,6 +316,81 @@ TEST_P(ScaledDesktop, EveryFieldPointPicksTheColourUnderThePointer)
         })) << "the click did not pick";
         acceptDialog();
         EXPECT_TRUE(mainFilledWith(under)) << "under the pointer: " << xt::toHex(under);
+    }
+}
+
+// Where the ring stands: at the colour the dialog opened with, black, on the field's bottom
+// edge, or at a corner, once hue and saturation are typed.
+struct RingAt
+{
+    const char* name;
+    std::optional<std::pair<int, int>> typed;  // hue and saturation
+    int hue;
+    int sat;
+};
+
+// How a ray from `centre` crosses the ring: d for dark, l for light, a letter for each change.
+std::string crossing(const xt::Image& image, double cx, double cy, double angle, double scale)
+{
+    std::string seen;
+    for (double r = 2.5 * scale; r <= 9.5 * scale; r += 0.5) {
+        const int x = static_cast<int>(std::floor(cx + r * std::cos(angle)));
+        const int y = static_cast<int>(std::floor(cy - r * std::sin(angle)));
+        if (!image.bounds().contains(xt::Point{x, y})) {
+            break;
+        }
+        const xt::Rgb c = image.pixel(x, y);
+        const unsigned brightness = (((c >> 16U) & 0xFFU) + ((c >> 8U) & 0xFFU) + (c & 0xFFU)) / 3;
+        const char kind = brightness < 100 ? 'd' : brightness > 160 ? 'l' : ' ';
+        if (kind != ' ' && (seen.empty() || seen.back() != kind)) {
+            seen += kind;
+        }
+    }
+    return seen;
+}
+
+// The field marks the colour with a ring, white inside black, whole wherever it stands: at the
+// field's edges and corners it reaches past the field, and every ray from its centre crosses
+// its white and then its black.
+TEST_P(ScaledDesktop, TheRingStandsWholeAtTheFieldsEdgesAndCorners)
+{
+    const std::vector<RingAt> places{{"opened on black", std::nullopt, 160, 0},
+                                     {"bottom left corner", std::pair(0, 0), 0, 0},
+                                     {"top right corner", std::pair(239, 240), 239, 240}};
+    for (const RingAt& place : places) {
+        SCOPED_TRACE(place.name);
+        openDialog();
+        desktop->moveMouse({desktop->screenRect().right() - 1, desktop->screenRect().bottom() - 1});
+        expand();
+        if (place.typed) {
+            desktop->pressKeys("alt+h");
+            desktop->typeText(std::to_string(place.typed->first));
+            desktop->pressKeys("alt+s");
+            desktop->typeText(std::to_string(place.typed->second));
+        }
+        std::vector<std::string> broken;
+        ASSERT_TRUE(desktop->waitUntil([&] {
+            const xt::Image image = desktop->grab(desktop->clientRect(dialog));
+            const std::optional<xt::Rect> field = findField(image);
+            if (!field) {
+                broken = {"no field"};
+                return false;
+            }
+            const double cx = field->x + fw::colour::xForHue(place.hue, field->width) + 0.5;
+            const double cy = field->y + fw::colour::yForSat(place.sat, field->height) + 0.5;
+            broken.clear();
+            for (int step = 0; step < 8; ++step) {
+                const std::string seen =
+                    crossing(image, cx, cy, step * std::numbers::pi / 4, scale());
+                if (seen.find("ld") == std::string::npos) {
+                    broken.push_back(std::to_string(step * 45) + " degrees: " + seen);
+                }
+            }
+            return broken.empty();
+        })) << "rays that miss the ring: "
+            << testing::PrintToString(broken);
+        desktop->pressKey("Escape");
+        ASSERT_TRUE(desktop->waitUntil([&] { return !desktop->exists(dialog); }));
     }
 }
 

@@ -192,6 +192,37 @@ TEST_F(Bench, EveryBarRowPicksTheLuminancePaintedInIt)
     EXPECT_EQ(wrong, 0);
 }
 
+// The pointer stands on the bar's outer side, away from the field: on its right left to right,
+// on its left right to left, where the field is on the bar's right.
+TEST_F(Bench, TheBarsPointerStandsAwayFromTheFieldInEitherDirection)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        fw::LumBar bar(&window);
+        bar.setLayoutDirection(direction);
+        // Without the focus frame, whose dots are in the pointer's colour.
+        bar.setFocusPolicy(Qt::NoFocus);
+        place(bar).show();
+        bar.setHsl(0, 0, 120);
+        const QImage image = shot();
+        const QColor pointer = bar.palette().color(QPalette::WindowText);
+        const QRect b = bar.bar().translated(bar.pos());
+        const int y = static_cast<int>(std::lround((b.top() + b.height() / 2.0) * scale()));
+        const double barLeft = b.left() * scale();
+        const double barRight = (b.right() + 1) * scale();
+        int left = 0;  // pixels of the pointer's colour left of the bar, on its row
+        int right = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            if (QColor(image.pixel(x, y)) == pointer) {
+                left += x < barLeft ? 1 : 0;
+                right += x >= barRight ? 1 : 0;
+            }
+        }
+        EXPECT_GT(direction == Qt::LeftToRight ? right : left, 0);
+        EXPECT_EQ(direction == Qt::LeftToRight ? left : right, 0);
+    }
+}
+
 // ---- Palettes.
 
 struct PaletteCase
