@@ -237,7 +237,6 @@ void ColourDialogWindow::buildEditor()
     picking->setSpacing(2);
     picking->addWidget(m_field);
     picking->addWidget(m_bar);
-    picking->addStretch(1);
 
     auto* lower = addLayoutTo<QHBoxLayout>(*rows);
     auto* previewColumn = addLayoutTo<QGridLayout>(*lower);

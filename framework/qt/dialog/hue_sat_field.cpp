@@ -20,6 +20,9 @@ constexpr int ColoursWidth = 240;
 HueSatField::HueSatField(QWidget* parent) : PickingControl(parent)
 {
     setCursor(Qt::CrossCursor);
+    // As wide as the fields below it need, in languages whose labels are long: no empty band
+    // beside the bar. The hues spread over whatever width it has.
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
 }
 
 QSize HueSatField::sizeHint() const
