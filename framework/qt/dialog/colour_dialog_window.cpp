@@ -193,11 +193,12 @@ void ColourDialogWindow::buildBasicPart(QBoxLayout& column)
 
     column.addWidget(
         makeLabel(QCoreApplication::translate("ColourDialog", "&Basic colours:"), m_basic, this));
-    column.addWidget(m_basic);
+    // Where a language's define button is wider than the grids, they stay under their labels.
+    column.addWidget(m_basic, 0, Qt::AlignLeft);
     column.addSpacing(6);
     column.addWidget(
         makeLabel(QCoreApplication::translate("ColourDialog", "&Custom colours:"), m_custom, this));
-    column.addWidget(m_custom);
+    column.addWidget(m_custom, 0, Qt::AlignLeft);
     column.addStretch(1);
     column.addSpacing(6);
     column.addWidget(m_define);
@@ -247,12 +248,16 @@ void ColourDialogWindow::buildEditor()
         "ColourDialog", "The colour the dialog opened with, and the new one"));
     previewColumn->setVerticalSpacing(2);
     previewColumn->addWidget(m_preview, 0, 0, 1, 2);
-    previewColumn->addWidget(
-        addChild<QLabel>(m_editor, QCoreApplication::translate("ColourDialog", "Original")), 1, 0,
-        Qt::AlignHCenter);
-    previewColumn->addWidget(
-        addChild<QLabel>(m_editor, QCoreApplication::translate("ColourDialog", "New")), 1, 1,
-        Qt::AlignHCenter);
+    auto* original =
+        addChild<QLabel>(m_editor, QCoreApplication::translate("ColourDialog", "Original"));
+    auto* fresh = addChild<QLabel>(m_editor, QCoreApplication::translate("ColourDialog", "New"));
+    previewColumn->addWidget(original, 1, 0, Qt::AlignHCenter);
+    previewColumn->addWidget(fresh, 1, 1, Qt::AlignHCenter);
+    // Each label under its half: the halves are as wide as the longer label, in any language
+    // and font, and the preview widens with them.
+    const int labelWidth = std::max(original->sizeHint().width(), fresh->sizeHint().width());
+    previewColumn->setColumnMinimumWidth(0, labelWidth);
+    previewColumn->setColumnMinimumWidth(1, labelWidth);
     previewColumn->setRowStretch(2, 1);
     lower->addSpacing(8);
 

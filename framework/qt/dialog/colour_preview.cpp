@@ -12,7 +12,8 @@ namespace fw {
 
 ColourPreview::ColourPreview(QWidget* parent) : QWidget(parent)
 {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Wider where the labels under its halves need it.
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
 }
 
 QSize ColourPreview::sizeHint() const
