@@ -273,8 +273,9 @@ TEST_P(ScaledDesktop, EveryFieldPointPicksTheColourUnderThePointer)
             return field.has_value() &&
                    image.pixel(field->x + field->width / 2, field->y + field->height / 2) != white;
         })) << "no field at that luminance in the dialog";
-        // Whole: 240 x 180 units, not a row fewer where the window came back short.
-        EXPECT_EQ(field->width, std::lround(240 * scale()));
+        // Whole: 240 x 180 units, not a row fewer where the window came back short. With large
+        // fonts the fields below it are wider, and the field widens with them.
+        EXPECT_GE(field->width, std::lround(240 * scale()));
         EXPECT_EQ(field->height, std::lround(180 * scale()));
         const xt::Point at{field->x + static_cast<int>(fx * (field->width - 1)),
                            field->y + static_cast<int>(fy * (field->height - 1))};
