@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Colour as hex or name</source>
-        <translation>اللون بالنظام الست عشري أو باسمه</translation>
+        <translation>اللون بالنظام السداسي العشري أو باسمه</translation>
     </message>
     <message>
         <source>#RRGGBB, #RGB or a colour name such as teal</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>He&amp;x:</source>
-        <translation>ست عشري (&amp;X):</translation>
+        <translation>سداسي عشري (&amp;X):</translation>
     </message>
     <message>
         <source>&amp;Add to Custom Colours</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>bright green</source>
-        <translation>أخضر فاتح</translation>
+        <translation>أخضر زاهٍ</translation>
     </message>
     <message>
         <source>blue</source>

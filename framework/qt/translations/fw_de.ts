@@ -208,67 +208,67 @@
     </message>
     <message>
         <source>black</source>
-        <translation>schwarz</translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>white</source>
-        <translation>weiß</translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>red</source>
-        <translation>rot</translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>bright green</source>
-        <translation>hellgrün</translation>
+        <translation>Leuchtgrün</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation>blau</translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation>gelb</translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation>cyan</translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation>magenta</translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>grey</source>
-        <translation>grau</translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>silver</source>
-        <translation>silber</translation>
+        <translation>Silber</translation>
     </message>
     <message>
         <source>maroon</source>
-        <translation>kastanienbraun</translation>
+        <translation>Kastanienbraun</translation>
     </message>
     <message>
         <source>green</source>
-        <translation>grün</translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>navy</source>
-        <translation>marineblau</translation>
+        <translation>Marineblau</translation>
     </message>
     <message>
         <source>olive</source>
-        <translation>oliv</translation>
+        <translation>Oliv</translation>
     </message>
     <message>
         <source>teal</source>
-        <translation>petrol</translation>
+        <translation>Petrol</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation>lila</translation>
+        <translation>Lila</translation>
     </message>
 </context>
 <context>
@@ -303,13 +303,13 @@
     </message>
     <message>
         <source>Pick a colour and paint the window with it.</source>
-        <translation>Eine Farbe wählen und das Fenster damit ausmalen.</translation>
+        <translation>Eine Farbe wählen und das Fenster damit füllen.</translation>
     </message>
     <message>
         <source>The toolkit&apos;s standard options are accepted too, among them -display DISPLAY,
 -platform NAME, -style STYLE and -reverse.</source>
-        <translation>Die Standardoptionen des Toolkits werden ebenfalls akzeptiert, darunter -display DISPLAY,
--platform NAME, -style STYLE und -reverse.</translation>
+        <translation>Die Standardoptionen des Toolkits werden ebenfalls akzeptiert, darunter
+-display DISPLAY, -platform NAME, -style STYLE und -reverse.</translation>
     </message>
 </context>
 </TS>

@@ -137,11 +137,11 @@
     </message>
     <message>
         <source>&amp;Add to Custom Colours</source>
-        <translation>&amp;Agregar a los colores personalizados</translation>
+        <translation>&amp;Añadir a los colores personalizados</translation>
     </message>
     <message>
         <source>Add to Custom Colours</source>
-        <translation>Agregar a los colores personalizados</translation>
+        <translation>Añadir a los colores personalizados</translation>
     </message>
     <message>
         <source>original %1; new %2</source>
@@ -303,13 +303,13 @@
     </message>
     <message>
         <source>Pick a colour and paint the window with it.</source>
-        <translation>Elige un color y pinta la ventana con él.</translation>
+        <translation>Elegir un color y pintar la ventana con él.</translation>
     </message>
     <message>
         <source>The toolkit&apos;s standard options are accepted too, among them -display DISPLAY,
 -platform NAME, -style STYLE and -reverse.</source>
-        <translation>También se aceptan las opciones estándar del kit de herramientas, entre ellas -display DISPLAY,
--platform NAME, -style STYLE y -reverse.</translation>
+        <translation>También se aceptan las opciones estándar del kit de herramientas, entre ellas
+-display DISPLAY, -platform NAME, -style STYLE y -reverse.</translation>
     </message>
 </context>
 </TS>

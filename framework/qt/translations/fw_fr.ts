@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>&amp;Pick from Screen</source>
-        <translation>Prélever à l’écra&amp;n</translation>
+        <translation>Prélever à l’é&amp;cran</translation>
     </message>
     <message>
         <source>Pick from Screen</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Not a colour: %1. %2</source>
-        <translation>Pas une couleur&#xa0;: %1. %2</translation>
+        <translation>Ce n’est pas une couleur&#xa0;: %1. %2</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>maroon</source>
-        <translation>marron</translation>
+        <translation>bordeaux</translation>
     </message>
     <message>
         <source>green</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>purple</source>
-        <translation>pourpre</translation>
+        <translation>violet</translation>
     </message>
 </context>
 <context>
@@ -308,8 +308,8 @@
     <message>
         <source>The toolkit&apos;s standard options are accepted too, among them -display DISPLAY,
 -platform NAME, -style STYLE and -reverse.</source>
-        <translation>Les options standard de la boîte à outils sont acceptées aussi, dont -display DISPLAY,
--platform NAME, -style STYLE et -reverse.</translation>
+        <translation>Les options standard de la boîte à outils sont acceptées aussi, dont
+-display DISPLAY, -platform NAME, -style STYLE et -reverse.</translation>
     </message>
 </context>
 </TS>

@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Not a colour: %1. %2</source>
-        <translation>色ではありません: %1。%2</translation>
+        <translation>「%1」は色ではありません。%2</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>yellow</source>
-        <translation>黄</translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>cyan</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>navy</source>
-        <translation>紺</translation>
+        <translation>紺色</translation>
     </message>
     <message>
         <source>olive</source>
