@@ -1,5 +1,7 @@
 // The dialog in every language it speaks, and in a pseudo-translation longer than any: nothing
 // cut off, every mnemonic there and unique, every text translated, Arabic right to left.
+#include <clocale>
+#include <cwchar>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +16,7 @@
 #include <QTranslator>
 
 #include "fw/colour_dialog.h"
+#include "fw/startup_options.h"
 #include "ip/dialog_driver.h"
 #include "translations/translations.h"
 
@@ -206,6 +209,27 @@ INSTANTIATE_TEST_SUITE_P(
                     Language{"fr", Qt::LeftToRight}, Language{"es", Qt::LeftToRight},
                     Language{"ja", Qt::LeftToRight}, Language{"ar", Qt::RightToLeft}),
     [](const testing::TestParamInfo<Language>& p) { return p.param.name; });
+
+// Every line of --help fits an 80-column terminal in every language, each letter counted as
+// wide as a terminal shows it (a Japanese one takes two columns).
+TEST(Translations, HelpFitsEightyColumnsInEveryLanguage)
+{
+    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    for (const char* language : {"en", "de", "fr", "es", "ja", "ar"}) {
+        SCOPED_TRACE(language);
+        const fw::Translations translations(QStringList{QString::fromLatin1(language)});
+        const std::string help =
+            fw::usageText("colour-dialog", [&](const char* context, const char* text) {
+                return translations.translate(context, text);
+            });
+        for (const QString& line : QString::fromStdString(help).split(QLatin1Char('\n'))) {
+            const std::wstring wide = line.toStdWString();
+            EXPECT_LE(wcswidth(wide.c_str(), wide.size()), 80) << line.toStdString();
+        }
+    }
+    std::setlocale(LC_CTYPE, before.c_str());
+}
 
 struct Choice
 {
