@@ -6,6 +6,7 @@
 #include "accessibility/spoken_colour.h"
 #include "dialog/contrast.h"
 #include "dialog/device_pixels.h"
+#include "translations/dialog_text.h"
 #include "window/to_qcolor.h"
 
 namespace fw {
@@ -25,8 +26,8 @@ void ColourPreview::setColours(COLORREF original, COLORREF current)
 {
     m_original = original;
     m_current = current;
-    setAccessibleDescription(QCoreApplication::translate("ColourDialog", "original %1; new %2")
-                                 .arg(spokenColour(original), spokenColour(current)));
+    setAccessibleDescription(
+        DialogText::tr("original %1; new %2").arg(spokenColour(original), spokenColour(current)));
     update();
 }
 
