@@ -45,17 +45,19 @@ constexpr std::array showOptions{
     ShowOption{"--maximized", SW_SHOWMAXIMIZED},
 };
 
-StartupOptions failure(std::string message)
+constexpr const char* StartupContext = "Startup";
+
+StartupOptions failure(const Translate& tr, const char* pattern, std::string_view arg)
 {
     StartupOptions o;
     o.action = StartupOptions::Action::Error;
-    o.error = std::move(message);
+    o.error = fillIn(tr(StartupContext, pattern), {arg});
     return o;
 }
 
 }  // namespace
 
-StartupOptions parseStartupOptions(std::span<const char* const> argv)
+StartupOptions parseStartupOptions(std::span<const char* const> argv, const Translate& tr)
 {
     StartupOptions result;
     result.toolkitArgs.emplace_back(argv.empty() || argv[0] == nullptr ? "" : argv[0]);
@@ -65,7 +67,7 @@ StartupOptions parseStartupOptions(std::span<const char* const> argv)
         const std::string_view arg = argv[i] == nullptr ? "" : argv[i];
         // As everywhere, "--" ends the options; the program takes no other arguments.
         if (optionsEnded) {
-            return failure("unexpected argument '" + std::string(arg) + "'");
+            return failure(tr, FW_TRANSLATE_NOOP("Startup", "unexpected argument '%1'"), arg);
         }
         if (arg == "--") {
             optionsEnded = true;
@@ -86,7 +88,7 @@ StartupOptions parseStartupOptions(std::span<const char* const> argv)
             continue;
         }
         if (arg.size() < 2 || arg[0] != '-') {
-            return failure("unexpected argument '" + std::string(arg) + "'");
+            return failure(tr, FW_TRANSLATE_NOOP("Startup", "unexpected argument '%1'"), arg);
         }
         // The toolkit's options come with one dash or two, and a value after '=' or next.
         std::string_view name = arg.substr(arg.starts_with("--") ? 2 : 1);
@@ -96,7 +98,7 @@ StartupOptions parseStartupOptions(std::span<const char* const> argv)
         const auto* known = std::find_if(toolkitOptions.begin(), toolkitOptions.end(),
                                          [&](const ToolkitOption& o) { return o.name == name; });
         if (known == toolkitOptions.end() || (inlineValue && !known->takesValue)) {
-            return failure("unknown option '" + std::string(arg) + "'");
+            return failure(tr, FW_TRANSLATE_NOOP("Startup", "unknown option '%1'"), arg);
         }
         // The toolkit wants one dash, and the value as a separate argument.
         result.toolkitArgs.push_back(std::string("-").append(name));
@@ -106,7 +108,7 @@ StartupOptions parseStartupOptions(std::span<const char* const> argv)
         }
         if (known->takesValue) {
             if (i + 1 >= argv.size() || argv[i + 1] == nullptr) {
-                return failure("option '" + std::string(arg) + "' needs a value");
+                return failure(tr, FW_TRANSLATE_NOOP("Startup", "option '%1' needs a value"), arg);
             }
             result.toolkitArgs.emplace_back(argv[++i]);
         }
@@ -150,6 +152,12 @@ std::string usageText(std::string_view program, const Translate& tr)
                                           "and -reverse."));
     text += '\n';
     return text;
+}
+
+std::string usageErrorLine(std::string_view error, std::string_view program, const Translate& tr)
+{
+    return fillIn(tr(StartupContext, FW_TRANSLATE_NOOP("Startup", "%1 (try '%2 --help')")),
+                  {error, program});
 }
 
 }  // namespace fw

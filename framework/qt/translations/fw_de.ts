@@ -280,6 +280,73 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>too few file descriptors: the limit is %1 with %2 open, and a run needs %3 (raise it with ulimit -n)</source>
+        <translation>zu wenige Dateideskriptoren: die Grenze ist %1 bei %2 offenen, und ein Lauf braucht %3 (mit ulimit -n anheben)</translation>
+    </message>
+    <message>
+        <source>too little address space: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -v)</source>
+        <translation>zu wenig Adressraum: die Grenze ist %1 MiB, und ein Lauf braucht %2 MiB (mit ulimit -v anheben)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a number above 0 and at most %2</source>
+        <translation>QT_SCALE_FACTOR=%1 ist keine Zahl über 0 und höchstens %2</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS has %1, and a scale must be a number above 0 and at most %2</source>
+        <translation>QT_SCREEN_SCALE_FACTORS enthält %1, und ein Maßstab muss eine Zahl über 0 und höchstens %2 sein</translation>
+    </message>
+    <message>
+        <source>the screen shows only %1-bit colour; a colour dialog needs 24-bit true colour</source>
+        <translation>der Bildschirm zeigt nur %1-Bit-Farbe; ein Farbdialog braucht 24-Bit-Echtfarbe</translation>
+    </message>
+    <message>
+        <source>the screen shows its colours from a palette; a colour dialog needs 24-bit true colour</source>
+        <translation>der Bildschirm zeigt seine Farben aus einer Palette; ein Farbdialog braucht 24-Bit-Echtfarbe</translation>
+    </message>
+    <message>
+        <source>cannot open display: DISPLAY is not set</source>
+        <translation>Anzeige kann nicht geöffnet werden: DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>Anzeige %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>cannot connect to the %1 display</source>
+        <translation>keine Verbindung zur %1-Anzeige</translation>
+    </message>
+    <message>
+        <source>cannot connect to the %1 display %2</source>
+        <translation>keine Verbindung zur %1-Anzeige %2</translation>
+    </message>
+    <message>
+        <source>no window system named %1</source>
+        <translation>kein Fenstersystem namens %1</translation>
+    </message>
+    <message>
+        <source>cannot start the window system</source>
+        <translation>das Fenstersystem kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>Option &apos;%1&apos; braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 (try &apos;%2 --help&apos;)</source>
+        <translation>%1 (siehe &apos;%2 --help&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Usage</name>
     <message>
         <source>start with the window minimized</source>

@@ -280,6 +280,73 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>too few file descriptors: the limit is %1 with %2 open, and a run needs %3 (raise it with ulimit -n)</source>
+        <translation>demasiado pocos descriptores de archivo: el límite es %1 con %2 abiertos, y una ejecución necesita %3 (auméntelo con ulimit -n)</translation>
+    </message>
+    <message>
+        <source>too little address space: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -v)</source>
+        <translation>demasiado poco espacio de direcciones: el límite es %1 MiB, y una ejecución necesita %2 MiB (auméntelo con ulimit -v)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a number above 0 and at most %2</source>
+        <translation>QT_SCALE_FACTOR=%1 no es un número mayor que 0 y como máximo %2</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS has %1, and a scale must be a number above 0 and at most %2</source>
+        <translation>QT_SCREEN_SCALE_FACTORS contiene %1, y una escala debe ser un número mayor que 0 y como máximo %2</translation>
+    </message>
+    <message>
+        <source>the screen shows only %1-bit colour; a colour dialog needs 24-bit true colour</source>
+        <translation>la pantalla solo muestra color de %1 bits; un diálogo de color necesita color verdadero de 24 bits</translation>
+    </message>
+    <message>
+        <source>the screen shows its colours from a palette; a colour dialog needs 24-bit true colour</source>
+        <translation>la pantalla toma sus colores de una paleta; un diálogo de color necesita color verdadero de 24 bits</translation>
+    </message>
+    <message>
+        <source>cannot open display: DISPLAY is not set</source>
+        <translation>no se puede abrir la pantalla: DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>no se puede abrir la pantalla %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the %1 display</source>
+        <translation>no se puede conectar con la pantalla de %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the %1 display %2</source>
+        <translation>no se puede conectar con la pantalla %2 de %1</translation>
+    </message>
+    <message>
+        <source>no window system named %1</source>
+        <translation>no hay ningún sistema de ventanas llamado %1</translation>
+    </message>
+    <message>
+        <source>cannot start the window system</source>
+        <translation>no se puede iniciar el sistema de ventanas</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción &apos;%1&apos; necesita un valor</translation>
+    </message>
+    <message>
+        <source>%1 (try &apos;%2 --help&apos;)</source>
+        <translation>%1 (pruebe &apos;%2 --help&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Usage</name>
     <message>
         <source>start with the window minimized</source>

@@ -280,6 +280,73 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>too few file descriptors: the limit is %1 with %2 open, and a run needs %3 (raise it with ulimit -n)</source>
+        <translation>trop peu de descripteurs de fichier&#xa0;: la limite est de %1 avec %2 ouverts, et une exécution en demande %3 (relevez-la avec ulimit -n)</translation>
+    </message>
+    <message>
+        <source>too little address space: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -v)</source>
+        <translation>trop peu d’espace d’adressage&#xa0;: la limite est de %1 Mio, et une exécution demande %2 Mio (relevez-la avec ulimit -v)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a number above 0 and at most %2</source>
+        <translation>QT_SCALE_FACTOR=%1 n’est pas un nombre supérieur à 0 et au plus égal à %2</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS has %1, and a scale must be a number above 0 and at most %2</source>
+        <translation>QT_SCREEN_SCALE_FACTORS contient %1, et une échelle doit être un nombre supérieur à 0 et au plus égal à %2</translation>
+    </message>
+    <message>
+        <source>the screen shows only %1-bit colour; a colour dialog needs 24-bit true colour</source>
+        <translation>l’écran n’affiche que des couleurs sur %1 bits&#xa0;; une boîte de dialogue de couleurs demande des couleurs vraies sur 24 bits</translation>
+    </message>
+    <message>
+        <source>the screen shows its colours from a palette; a colour dialog needs 24-bit true colour</source>
+        <translation>l’écran tire ses couleurs d’une palette&#xa0;; une boîte de dialogue de couleurs demande des couleurs vraies sur 24 bits</translation>
+    </message>
+    <message>
+        <source>cannot open display: DISPLAY is not set</source>
+        <translation>impossible d’ouvrir l’affichage&#xa0;: DISPLAY n’est pas défini</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>impossible d’ouvrir l’affichage %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the %1 display</source>
+        <translation>impossible de se connecter à l’affichage de %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the %1 display %2</source>
+        <translation>impossible de se connecter à l’affichage %2 de %1</translation>
+    </message>
+    <message>
+        <source>no window system named %1</source>
+        <translation>aucun système de fenêtrage nommé %1</translation>
+    </message>
+    <message>
+        <source>cannot start the window system</source>
+        <translation>impossible de démarrer le système de fenêtrage</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l’option &apos;%1&apos; demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1 (try &apos;%2 --help&apos;)</source>
+        <translation>%1 (essayez &apos;%2 --help&apos;)</translation>
+    </message>
+</context>
+<context>
     <name>Usage</name>
     <message>
         <source>start with the window minimized</source>

@@ -280,6 +280,73 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>too few file descriptors: the limit is %1 with %2 open, and a run needs %3 (raise it with ulimit -n)</source>
+        <translation>ファイル記述子が足りません。上限は %1 で %2 個が使用中ですが、実行には %3 個必要です (ulimit -n で上げてください)</translation>
+    </message>
+    <message>
+        <source>too little address space: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -v)</source>
+        <translation>アドレス空間が足りません。上限は %1 MiB ですが、実行には %2 MiB 必要です (ulimit -v で上げてください)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a number above 0 and at most %2</source>
+        <translation>QT_SCALE_FACTOR=%1 は 0 より大きく %2 以下の数ではありません</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS has %1, and a scale must be a number above 0 and at most %2</source>
+        <translation>QT_SCREEN_SCALE_FACTORS に %1 がありますが、倍率は 0 より大きく %2 以下の数でなければなりません</translation>
+    </message>
+    <message>
+        <source>the screen shows only %1-bit colour; a colour dialog needs 24-bit true colour</source>
+        <translation>画面は %1 ビットカラーしか表示できません。色の設定には 24 ビットのトゥルーカラーが必要です</translation>
+    </message>
+    <message>
+        <source>the screen shows its colours from a palette; a colour dialog needs 24-bit true colour</source>
+        <translation>画面はパレットから色を表示しています。色の設定には 24 ビットのトゥルーカラーが必要です</translation>
+    </message>
+    <message>
+        <source>cannot open display: DISPLAY is not set</source>
+        <translation>ディスプレイを開けません。DISPLAY が設定されていません</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>ディスプレイ %1 を開けません</translation>
+    </message>
+    <message>
+        <source>cannot connect to the %1 display</source>
+        <translation>%1 のディスプレイに接続できません</translation>
+    </message>
+    <message>
+        <source>cannot connect to the %1 display %2</source>
+        <translation>%1 のディスプレイ %2 に接続できません</translation>
+    </message>
+    <message>
+        <source>no window system named %1</source>
+        <translation>%1 という名前のウィンドウシステムはありません</translation>
+    </message>
+    <message>
+        <source>cannot start the window system</source>
+        <translation>ウィンドウシステムを起動できません</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>予期しない引数 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>不明なオプション &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>オプション &apos;%1&apos; には値が必要です</translation>
+    </message>
+    <message>
+        <source>%1 (try &apos;%2 --help&apos;)</source>
+        <translation>%1 (&apos;%2 --help&apos; を参照してください)</translation>
+    </message>
+</context>
+<context>
     <name>Usage</name>
     <message>
         <source>start with the window minimized</source>
