@@ -223,6 +223,32 @@ TEST_F(Bench, TheBarsPointerStandsAwayFromTheFieldInEitherDirection)
     }
 }
 
+// The focus frame's dots are counted from the corners: each of its four corners is a dot at
+// every scale, rather than wherever the pattern happens to reach.
+TEST_F(Bench, TheFocusFramesCornersAreDots)
+{
+    fw::SwatchGrid grid(1, 2, &window);
+    place(grid);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid.swatch(1).setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(grid.swatch(1).hasFocus());
+    const QImage image = shot();
+    const fw::Swatch& s = grid.swatch(1);
+    const QRect frame = QRect(grid.pos() + s.geometry().topLeft(), s.size()).adjusted(1, 1, -1, -1);
+    const auto device = [&](int edge) { return static_cast<int>(std::lround(edge * scale())); };
+    const int left = device(frame.left());
+    const int top = device(frame.top());
+    const int right = device(frame.left() + frame.width()) - 1;
+    const int bottom = device(frame.top() + frame.height()) - 1;
+    const QColor dot = s.palette().color(QPalette::WindowText);
+    for (const QPoint corner :
+         {QPoint(left, top), QPoint(right, top), QPoint(right, bottom), QPoint(left, bottom)}) {
+        EXPECT_EQ(QColor(image.pixel(corner)), dot)
+            << "corner " << corner.x() << ", " << corner.y();
+    }
+}
+
 // ---- Palettes.
 
 struct PaletteCase
