@@ -303,8 +303,11 @@ struct RingAt
 };
 
 // How a ray from `centre` crosses the ring: d for dark, l for light, a letter for each change.
+// The dialog's background counts as neither: past the field's edge the ray meets only the
+// background, its frame and the focus frame's dots, unless the ring reaches out there.
 std::string crossing(const xt::Image& image, double cx, double cy, double angle, double scale)
 {
+    const xt::Rgb background = image.pixel(0, 0);
     std::string seen;
     for (double r = 2.5 * scale; r <= 9.5 * scale; r += 0.5) {
         const int x = static_cast<int>(std::floor(cx + r * std::cos(angle)));
@@ -313,9 +316,12 @@ std::string crossing(const xt::Image& image, double cx, double cy, double angle,
             break;
         }
         const xt::Rgb c = image.pixel(x, y);
+        if (c == background) {
+            continue;
+        }
         const unsigned brightness = (((c >> 16U) & 0xFFU) + ((c >> 8U) & 0xFFU) + (c & 0xFFU)) / 3;
-        const char kind = brightness < 100 ? 'd' : brightness > 160 ? 'l' : ' ';
-        if (kind != ' ' && (seen.empty() || seen.back() != kind)) {
+        const char kind = brightness > 200 ? 'l' : 'd';
+        if (seen.empty() || seen.back() != kind) {
             seen += kind;
         }
     }
