@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -309,7 +310,10 @@ std::string crossing(const xt::Image& image, double cx, double cy, double angle,
 {
     const xt::Rgb background = image.pixel(0, 0);
     std::string seen;
-    for (double r = 2.5 * scale; r <= 9.5 * scale; r += 0.5) {
+    // Half a pixel at a time, from inside the ring to past it.
+    const int steps = static_cast<int>((9.5 - 2.5) * scale * 2);
+    for (int i = 0; i <= steps; ++i) {
+        const double r = 2.5 * scale + i * 0.5;
         const int x = static_cast<int>(std::floor(cx + r * std::cos(angle)));
         const int y = static_cast<int>(std::floor(cy - r * std::sin(angle)));
         if (!image.bounds().contains(xt::Point{x, y})) {
@@ -512,15 +516,17 @@ TEST_P(ScaledDesktop, FramesThePreviewOneScaledPixelWideOnEachSide)
     const xt::Rgb edge = image.pixel(middle.x, half->y - 1);
     // Beside the new half, the original: black, as the dialog opened.
     const int originalWidth = edgeRun(image, {half->x - 1, middle.y}, {-1, 0}, black).first;
-    const struct
+    struct Side
     {
-        const char* name;
+        const char* name = nullptr;
         xt::Point from;
         xt::Point step;
-    } sides[] = {{"top", {middle.x, half->y - 1}, {0, -1}},
-                 {"bottom", {middle.x, half->bottom()}, {0, 1}},
-                 {"new side", {half->right(), middle.y}, {1, 0}},
-                 {"original side", {half->x - 1 - originalWidth, middle.y}, {-1, 0}}};
+    };
+    const std::array<Side, 4> sides{
+        Side{"top", {middle.x, half->y - 1}, {0, -1}},
+        Side{"bottom", {middle.x, half->bottom()}, {0, 1}},
+        Side{"new side", {half->right(), middle.y}, {1, 0}},
+        Side{"original side", {half->x - 1 - originalWidth, middle.y}, {-1, 0}}};
     for (const auto& side : sides) {
         const auto [n, after] = edgeRun(image, side.from, side.step, edge);
         EXPECT_EQ(n, width) << side.name << " edge in " << xt::toHex(edge) << " at " << *half;
