@@ -195,16 +195,32 @@
         <source>row %1, column %2</source>
         <translation>ligne %1, colonne %2</translation>
     </message>
+    <message>
+        <source>Edge of the grid</source>
+        <translation>Bord de la grille</translation>
+    </message>
+    <message>
+        <source>Custom colour %1 is now %2</source>
+        <translation>La couleur personnalisée %1 est maintenant %2</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>Prélevé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Picking cancelled</source>
+        <translation>Prélèvement annulé</translation>
+    </message>
+    <message>
+        <source>Picking from the screen: the arrow keys move the pointer, with Shift ten pixels at a time; Enter or Space picks the colour under it; Esc cancels. Until then the screen reader&apos;s own commands do not work.</source>
+        <translation>Prélèvement à l’écran&#xa0;: les flèches déplacent le pointeur, avec Maj dix pixels à la fois&#xa0;; Entrée ou Espace prélève la couleur dessous&#xa0;; Échap annule. D’ici là, les commandes du lecteur d’écran ne fonctionnent pas.</translation>
+    </message>
 </context>
 <context>
     <name>ColourName</name>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>%1 (red %2, green %3, blue %4)</source>
-        <translation>%1 (rouge %2, vert %3, bleu %4)</translation>
     </message>
     <message>
         <source>black</source>
@@ -269,6 +285,50 @@
     <message>
         <source>purple</source>
         <translation>violet</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>gris foncé</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>gris clair</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>yellow green</source>
+        <translation>vert-jaune</translation>
+    </message>
+    <message>
+        <source>azure</source>
+        <translation>azur</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>rose</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>brun</translation>
+    </message>
+    <message>
+        <source>greyish %1</source>
+        <translation>%1 grisâtre</translation>
+    </message>
+    <message>
+        <source>dark %1</source>
+        <translation>%1 foncé</translation>
+    </message>
+    <message>
+        <source>light %1</source>
+        <translation>%1 clair</translation>
     </message>
 </context>
 <context>
@@ -345,6 +405,38 @@
         <source>%1 (try &apos;%2 --help&apos;)</source>
         <translation>%1 (essayez &apos;%2 --help&apos;)</translation>
     </message>
+    <message>
+        <source>option &apos;--custom&apos;: longer than %1 bytes</source>
+        <translation>option &apos;--custom&apos;&#xa0;: plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>option &apos;--custom&apos;: more than %1 colours</source>
+        <translation>option &apos;--custom&apos;&#xa0;: plus de %1 couleurs</translation>
+    </message>
+    <message>
+        <source>option &apos;--custom&apos;: colour %1, %2, is not a colour</source>
+        <translation>option &apos;--custom&apos;&#xa0;: la couleur %1, %2, n’est pas une couleur</translation>
+    </message>
+    <message>
+        <source>option &apos;--colour&apos;: %1 is not a colour</source>
+        <translation>option &apos;--colour&apos;&#xa0;: %1 n’est pas une couleur</translation>
+    </message>
+    <message>
+        <source>option &apos;--format&apos;: %1 is not hex, rgb or hsl</source>
+        <translation>option &apos;--format&apos;&#xa0;: %1 n’est ni hex, ni rgb, ni hsl</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; given twice</source>
+        <translation>option &apos;%1&apos; donnée deux fois</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --choose</source>
+        <translation>l’option &apos;%1&apos; demande --choose</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not go with --choose</source>
+        <translation>l’option &apos;%1&apos; ne va pas avec --choose</translation>
+    </message>
 </context>
 <context>
     <name>Usage</name>
@@ -377,6 +469,40 @@
 -platform NAME, -style STYLE and -reverse.</source>
         <translation>Les options standard de la boîte à outils sont acceptées aussi, dont
 -display DISPLAY, -platform NAME, -style STYLE et -reverse.</translation>
+    </message>
+    <message>
+        <source>open the colour dialog alone and print the colour chosen</source>
+        <translation>ouvrir le dialogue seul et afficher la couleur choisie</translation>
+    </message>
+    <message>
+        <source>the colour it opens on: #RRGGBB, #RGB or a name</source>
+        <translation>la couleur à l’ouverture&#xa0;: #RRGGBB, #RGB ou un nom</translation>
+    </message>
+    <message>
+        <source>hex (#rrggbb, the default), rgb or hsl</source>
+        <translation>hex (#rrggbb, par défaut), rgb ou hsl</translation>
+    </message>
+    <message>
+        <source>open with the custom colour editor shown</source>
+        <translation>ouvrir avec l’éditeur de couleurs personnalisées affiché</translation>
+    </message>
+    <message>
+        <source>up to 16 custom colours, separated by commas</source>
+        <translation>jusqu’à 16 couleurs personnalisées, entre virgules</translation>
+    </message>
+    <message>
+        <source>print the 16 custom colours on a second line</source>
+        <translation>afficher les 16 couleurs personnalisées en 2e ligne</translation>
+    </message>
+    <message>
+        <source>For a script:</source>
+        <translation>Pour un script&#xa0;:</translation>
+    </message>
+    <message>
+        <source>With --choose, OK prints the colour and exits with 0; closed without a colour,
+the dialog prints nothing and the exit code is %1.</source>
+        <translation>Avec --choose, OK affiche la couleur et quitte avec 0&#xa0;; fermée sans couleur,
+la boîte de dialogue n’affiche rien et le code de sortie est %1.</translation>
     </message>
 </context>
 </TS>
