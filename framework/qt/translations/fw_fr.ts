@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>&amp;Define Custom Colours &gt;&gt;</source>
-        <translation>&amp;Définir les couleurs personnalisées &gt;&gt;</translation>
+        <translation>&amp;Définir des couleurs &gt;&gt;</translation>
     </message>
     <message>
         <source>Define Custom Colours</source>
-        <translation>Définir les couleurs personnalisées</translation>
+        <translation>Définir des couleurs</translation>
     </message>
     <message>
         <source>OK</source>
