@@ -288,47 +288,47 @@
     </message>
     <message>
         <source>dark grey</source>
-        <translation>dunkelgrau</translation>
+        <translation>Dunkelgrau</translation>
     </message>
     <message>
         <source>light grey</source>
-        <translation>hellgrau</translation>
+        <translation>Hellgrau</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation>orange</translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>yellow green</source>
-        <translation>gelbgrün</translation>
+        <translation>Gelbgrün</translation>
     </message>
     <message>
         <source>azure</source>
-        <translation>azurblau</translation>
+        <translation>Azurblau</translation>
     </message>
     <message>
         <source>violet</source>
-        <translation>violett</translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>rose</source>
-        <translation>rosa</translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation>braun</translation>
+        <translation>Braun</translation>
     </message>
     <message>
         <source>greyish %1</source>
-        <translation>grau%1</translation>
+        <translation>Gräuliches %1</translation>
     </message>
     <message>
         <source>dark %1</source>
-        <translation>dunkel%1</translation>
+        <translation>Dunkles %1</translation>
     </message>
     <message>
         <source>light %1</source>
-        <translation>hell%1</translation>
+        <translation>Helles %1</translation>
     </message>
 </context>
 <context>
