@@ -1,5 +1,6 @@
 #include "fw/start_checks.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -21,12 +22,24 @@ std::optional<double> number(std::string_view text)
 bool sensibleScale(std::string_view text)
 {
     const auto value = number(text);
-    return value && std::isfinite(*value) && *value > 0 && *value <= MaxScale;
+    return value && std::isfinite(*value) && *value >= MinScale && *value <= MaxScale;
 }
 
 std::string quoted(std::string_view text)
 {
     return "'" + std::string(text) + "'";
+}
+
+std::string inMiB(std::uint64_t bytes)
+{
+    constexpr unsigned mib = 20;
+    return std::to_string(bytes >> mib) + " MiB";
+}
+
+std::string inKiB(std::uint64_t bytes)
+{
+    constexpr unsigned kib = 10;
+    return std::to_string(bytes >> kib) + " KiB";
 }
 
 }  // namespace
@@ -43,21 +56,65 @@ std::optional<std::string> descriptorShortage(std::int64_t limit, std::int64_t o
            " (raise it with ulimit -n)";
 }
 
-std::optional<std::string> addressSpaceShortage(std::optional<std::uint64_t> limit)
+MemoryNeeds memoryNeeded(double scale, int processors, std::uint64_t threadStack)
 {
-    if (!limit || *limit >= AddressSpaceNeeded) {
+    MemoryNeeds needs;
+    if (scale == 1.0) {
+        return needs;
+    }
+    const auto pool = static_cast<std::uint64_t>(std::max(processors, 1));
+    // The pool's threads allocate, each in an arena of its own, of which a few MiB are written.
+    constexpr std::uint64_t writtenInArena = std::uint64_t{4} << 20U;
+    needs.addressSpace += pool * (threadStack + ArenaReserved);
+    needs.data += pool * (threadStack + writtenInArena);
+    return needs;
+}
+
+std::optional<std::string> addressSpaceShortage(std::optional<std::uint64_t> limit,
+                                                std::uint64_t needed)
+{
+    if (!limit || *limit >= needed) {
         return std::nullopt;
     }
-    constexpr unsigned mib = 20;
-    return "too little address space: the limit is " + std::to_string(*limit >> mib) +
-           " MiB, and a run needs " + std::to_string(AddressSpaceNeeded >> mib) +
-           " MiB (raise it with ulimit -v)";
+    return "too little address space: the limit is " + inMiB(*limit) + ", and a run needs " +
+           inMiB(needed) + " (raise it with ulimit -v)";
+}
+
+std::optional<std::string> dataShortage(std::optional<std::uint64_t> limit, std::uint64_t needed)
+{
+    if (!limit || *limit >= needed) {
+        return std::nullopt;
+    }
+    return "too little data memory: the limit is " + inMiB(*limit) + ", and a run needs " +
+           inMiB(needed) + " (raise it with ulimit -d)";
+}
+
+std::optional<std::string> stackShortage(std::optional<std::uint64_t> limit)
+{
+    if (!limit || *limit >= StackNeeded) {
+        return std::nullopt;
+    }
+    return "too small a stack: the limit is " + inKiB(*limit) + ", and a run needs " +
+           inKiB(StackNeeded) + " (raise it with ulimit -s)";
+}
+
+std::optional<std::string> threadShortage(std::int64_t limit, std::int64_t running, int processors)
+{
+    // This process is one of those running already.
+    const std::int64_t needed = threadsNeeded(processors);
+    if (limit - running >= needed - 1) {
+        return std::nullopt;
+    }
+    return "too few threads: the limit is " + std::to_string(limit) + " with " +
+           std::to_string(running) + " running, and a run needs " + std::to_string(needed) +
+           " (raise it with ulimit -u)";
 }
 
 std::optional<std::string> scaleSettingError(std::optional<std::string_view> scaleFactor,
                                              std::optional<std::string_view> screenFactors)
 {
-    const std::string range = "a number above 0 and at most " + std::to_string(int(MaxScale));
+    static_assert(MinScale == 0.5);
+    const std::string range = "a number from 0.5 to " + std::to_string(int(MaxScale));
     // The toolkit treats an empty variable as unset.
     if (scaleFactor && !scaleFactor->empty() && !sensibleScale(*scaleFactor)) {
         return "QT_SCALE_FACTOR=" + quoted(*scaleFactor) + " is not " + range;

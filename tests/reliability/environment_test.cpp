@@ -4,6 +4,7 @@
 // window or one true line, its exit code, and nothing started or written.
 #include <fnmatch.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -85,6 +86,8 @@ std::set<pid_t> busPeers(const xt::Session& session)
     return pids;
 }
 
+std::vector<std::string> asUnprivileged(std::vector<std::string> then = {});
+
 class HostileEnvironment : public testing::TestWithParam<EnvironmentCase>
 {};
 
@@ -92,8 +95,9 @@ TEST_P(HostileEnvironment, EndsWithAWindowOrOneTrueLine)
 {
     const EnvironmentCase& c = GetParam();
 #if defined(__SANITIZE_ADDRESS__)
-    if (c.wrapper.size() > 1 && c.wrapper[1].starts_with("--as=")) {
-        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+    if (c.wrapper.size() > 1 &&
+        (c.wrapper[1].starts_with("--as=") || c.wrapper[1].starts_with("--data="))) {
+        GTEST_SKIP() << "AddressSanitizer reserves more memory than the limit allows";
     }
 #endif
     const xt::Session session(c.depth);
@@ -121,6 +125,10 @@ TEST_P(HostileEnvironment, EndsWithAWindowOrOneTrueLine)
     }
     const std::string dead = deadDisplay();
     std::vector<std::string> args = c.wrapper;
+    // The thread limit binds every user but the superuser, whom the test then leaves.
+    if (!args.empty() && args.front() == "setpriv" && ::geteuid() != 0) {
+        args.erase(args.begin(), args.begin() + asUnprivileged().size());
+    }
     if (!args.empty()) {
         args.push_back(program());
     }
@@ -200,6 +208,13 @@ TEST_P(HostileEnvironment, EndsWithAWindowOrOneTrueLine)
     EXPECT_EQ(session.userFiles(), before);
 }
 
+std::vector<std::string> asUnprivileged(std::vector<std::string> then)
+{
+    std::vector<std::string> args{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    args.insert(args.end(), then.begin(), then.end());
+    return args;
+}
+
 std::vector<std::string> withOutput(const char* redirect)
 {
     return {"sh", "-c", std::string(R"(exec "$0" "$@" )") + redirect};
@@ -262,6 +277,52 @@ INSTANTIATE_TEST_SUITE_P(
                         1,
                         "too little address space: the limit is 95 MiB, and a run needs 256 MiB "
                         "(raise it with ulimit -v)"},
+        EnvironmentCase{"LittleDataMemory",
+                        {"prlimit", "--data=8388608", "--"},
+                        {},
+                        {},
+                        24,
+                        Action::None,
+                        1,
+                        "too little data memory: the limit is 8 MiB, and a run needs 64 MiB "
+                        "(raise it with ulimit -d)"},
+        EnvironmentCase{"DataMemoryForTheStartOnly",
+                        {"prlimit", "--data=16777216", "--"},
+                        {},
+                        {},
+                        24,
+                        Action::None,
+                        1,
+                        "too little data memory: the limit is 16 MiB, *"},
+        // Enough at scale 1, but not for the toolkit's pool of threads at any other.
+        EnvironmentCase{"AddressSpaceForScale1Only",
+                        {"prlimit", "--as=268435456", "--"},
+                        {},
+                        {{"QT_SCALE_FACTOR", "2"}},
+                        24,
+                        Action::None,
+                        1,
+                        "too little address space: the limit is 256 MiB, and a run needs * MiB "
+                        "(raise it with ulimit -v)"},
+        EnvironmentCase{"SmallStack",
+                        {"prlimit", "--stack=94208", "--"},
+                        {},
+                        {},
+                        24,
+                        Action::None,
+                        1,
+                        "too small a stack: the limit is 92 KiB, and a run needs 512 KiB (raise "
+                        "it with ulimit -s)"},
+        // Room for the process and one more thread.
+        EnvironmentCase{"OneThreadToSpare",
+                        asUnprivileged({"prlimit", "--nproc=2", "--"}),
+                        {},
+                        {},
+                        24,
+                        Action::None,
+                        1,
+                        "too few threads: the limit is 2 with * running, and a run needs * "
+                        "(raise it with ulimit -u)"},
         EnvironmentCase{"NoSuchPlatform",
                         {},
                         {"-platform", "bogus"},
@@ -295,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
                         24,
                         Action::None,
                         2,
-                        "QT_SCALE_FACTOR='-1' is not a number above 0 and at most 16"},
+                        "QT_SCALE_FACTOR='-1' is not a number from 0.5 to 16"},
         EnvironmentCase{"ZeroScale",
                         {},
                         {},
@@ -304,6 +365,14 @@ INSTANTIATE_TEST_SUITE_P(
                         Action::None,
                         2,
                         "QT_SCALE_FACTOR='0' is not *"},
+        EnvironmentCase{"TinyScale",
+                        {},
+                        {},
+                        {{"QT_SCALE_FACTOR", "0.001"}},
+                        24,
+                        Action::None,
+                        2,
+                        "QT_SCALE_FACTOR='0.001' is not *"},
         EnvironmentCase{"HugeScale",
                         {},
                         {},

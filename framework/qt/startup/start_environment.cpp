@@ -1,13 +1,16 @@
 #include "startup/start_environment.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string_view>
 #include <system_error>
@@ -15,6 +18,7 @@
 #include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 
 #include "fw/start_checks.h"
 #include "fw/startup_options.h"
@@ -65,13 +69,73 @@ std::optional<std::string> ensureDescriptors()
     return descriptorShortage(static_cast<std::int64_t>(limit.rlim_cur), openDescriptors());
 }
 
-std::optional<std::string> ensureAddressSpace()
+// The soft limit, nullopt when unlimited or unknown.
+std::optional<std::uint64_t> softLimit(int resource)
 {
     rlimit limit{};
-    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
-        return addressSpaceShortage(std::nullopt);
+    if (::getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return std::nullopt;
     }
-    return addressSpaceShortage(static_cast<std::uint64_t>(limit.rlim_cur));
+    return static_cast<std::uint64_t>(limit.rlim_cur);
+}
+
+// What the C library gives a new thread, the toolkit's included.
+std::uint64_t threadStackSize()
+{
+    constexpr std::uint64_t usual = std::uint64_t{8} << 20U;
+    pthread_attr_t attr;
+    if (::pthread_getattr_default_np(&attr) != 0) {
+        return usual;
+    }
+    std::size_t size = 0;
+    const bool known = ::pthread_attr_getstacksize(&attr, &size) == 0;
+    ::pthread_attr_destroy(&attr);
+    return known ? size : usual;
+}
+
+std::optional<std::string> memoryShortage(double scale)
+{
+    const MemoryNeeds needs = memoryNeeded(scale, QThread::idealThreadCount(), threadStackSize());
+    if (auto line = addressSpaceShortage(softLimit(RLIMIT_AS), needs.addressSpace)) {
+        return line;
+    }
+    return dataShortage(softLimit(RLIMIT_DATA), needs.data);
+}
+
+// Processes and threads of the real user, which RLIMIT_NPROC counts, from /proc.
+std::int64_t userTasks(uid_t user)
+{
+    std::int64_t tasks = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        std::ifstream status(entry.path() / "status");
+        bool theirs = false;
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("Uid:")) {
+                theirs = std::stoul(line.substr(4)) == user;
+            } else if (line.starts_with("Threads:")) {
+                tasks += theirs ? std::stol(line.substr(8)) : 0;
+                break;
+            }
+        }
+    }
+    return std::max<std::int64_t>(tasks, 1);
+}
+
+std::optional<std::string> ensureThreads()
+{
+    const auto limit = softLimit(RLIMIT_NPROC);
+    // The limit does not bind the superuser.
+    const uid_t user = ::getuid();
+    if (!limit || user == 0) {
+        return std::nullopt;
+    }
+    return threadShortage(static_cast<std::int64_t>(*limit), userTasks(user),
+                          QThread::idealThreadCount());
 }
 
 std::optional<std::string_view> variable(const char* name)
@@ -132,7 +196,14 @@ std::optional<StartRefusal> prepareToStart()
     if (auto line = ensureDescriptors()) {
         return StartRefusal{ExitCannotStart, std::move(*line)};
     }
-    if (auto line = ensureAddressSpace()) {
+    if (auto line = stackShortage(softLimit(RLIMIT_STACK))) {
+        return StartRefusal{ExitCannotStart, std::move(*line)};
+    }
+    // What the toolkit's start needs; the scale it runs at is known once it has started.
+    if (auto line = memoryShortage(1.0)) {
+        return StartRefusal{ExitCannotStart, std::move(*line)};
+    }
+    if (auto line = ensureThreads()) {
         return StartRefusal{ExitCannotStart, std::move(*line)};
     }
     refuseBusAutolaunch();
@@ -148,6 +219,15 @@ std::optional<StartRefusal> checkScreen()
     const bool trueColour =
         QGuiApplication::platformName() != QLatin1String("xcb") || x11TrueColour();
     if (auto line = screenColourShortage(screen->depth(), trueColour)) {
+        return StartRefusal{ExitCannotStart, std::move(*line)};
+    }
+    qreal scale = 1;
+    for (const QScreen* each : QGuiApplication::screens()) {
+        if (each->devicePixelRatio() != 1) {
+            scale = each->devicePixelRatio();
+        }
+    }
+    if (auto line = memoryShortage(scale)) {
         return StartRefusal{ExitCannotStart, std::move(*line)};
     }
     return std::nullopt;

@@ -72,7 +72,9 @@ StartGuard::~StartGuard()
     qInstallMessageHandler(m_previous);
     active() = nullptr;
     for (const Held& h : m_held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, h.category.constData());
+        // A message of no category must stay one, or the usual handler writes an empty one.
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         h.category.isNull() ? nullptr : h.category.constData());
         if (m_previous != nullptr) {
             m_previous(h.type, context, h.text);
         } else {
