@@ -13,19 +13,19 @@
 #include <QShortcut>
 
 #include "accessibility/colour_accessibility.h"
+#include "accessibility/spoken_colour.h"
 #include "dialog/colour_edit.h"
 #include "dialog/colour_preview.h"
 #include "dialog/expand_button.h"
 #include "dialog/field_validator.h"
-#include "window/frame_units.h"
-#include "fw/colour_text.h"
 #include "dialog/hue_sat_field.h"
-#include "platform/wayland/last_frame.h"
 #include "dialog/lum_bar.h"
 #include "dialog/spoken_button.h"
-#include "accessibility/spoken_colour.h"
 #include "dialog/swatch.h"
 #include "dialog/swatch_grid.h"
+#include "fw/colour_text.h"
+#include "platform/platform.h"
+#include "window/frame_units.h"
 
 namespace fw {
 
@@ -487,7 +487,7 @@ void ColourDialogWindow::accept()
 void ColourDialogWindow::done(int result)
 {
     m_picker->cancel();
-    awaitLastFrame(*this);
+    Platform::current().awaitLastFrame(*this);
     QDialog::done(result);
 }
 
