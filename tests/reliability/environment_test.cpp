@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,11 @@ enum class Action
     DialogAndClose,  // the dialog opened and cancelled, then the close request
     Destroy,         // another client destroys the main window
     DialogAndDestroy,
-    DestroyDialog  // another client destroys the dialog; then the window is used and closed
+    DestroyDialog,      // another client destroys the dialog; then the window is used and closed
+    UnmapMain,          // another client unmaps the main window; it has to come back to be closed
+    UnmapDialog,        // the same for the dialog, which is then cancelled
+    ForgeDestroy,       // another client sends a DestroyNotify for the main window, which stays
+    ForgeDestroyDialog  // the same for the dialog, which stays and is accepted: the fill is black
 };
 
 struct EnvironmentCase
@@ -146,8 +151,43 @@ TEST_P(HostileEnvironment, EndsWithAWindowOrOneTrueLine)
         const xt::Display display(session.displayName());
         const xt::WindowId main = display.findClient(xt::main_window::caption);
         const xt::AppDriver drive(display, main);
-        if (c.action == Action::DialogAndClose || c.action == Action::DialogAndDestroy ||
-            c.action == Action::DestroyDialog) {
+        const auto managedAgain = [&](xt::WindowId w) {
+            return display.waitUntil([&] {
+                const std::vector<xt::WindowId> clients = display.clients();
+                return display.mapped(w) &&
+                       std::find(clients.begin(), clients.end(), w) != clients.end();
+            });
+        };
+        if (c.action == Action::UnmapMain || c.action == Action::ForgeDestroy) {
+            drive.waitShown();
+            if (c.action == Action::UnmapMain) {
+                display.unmapWindow(main);
+                ASSERT_TRUE(managedAgain(main)) << "the main window stayed unmapped";
+            } else {
+                // Taken for real, the run would end and no dialog could open.
+                display.forgeDestroyNotify(main);
+                // The window manager may take the forgery for the truth and let the window go,
+                // which then comes back as an unmapped one does.
+                display.syncWindowManager();
+                ASSERT_TRUE(managedAgain(main));
+                drive.answer(drive.openDialog(), "Escape");
+            }
+        } else if (c.action == Action::UnmapDialog || c.action == Action::ForgeDestroyDialog) {
+            drive.waitShown();
+            const xt::WindowId dialog = drive.openDialog();
+            if (c.action == Action::UnmapDialog) {
+                display.unmapWindow(dialog);
+                ASSERT_TRUE(managedAgain(dialog)) << "the dialog stayed unmapped";
+                drive.answer(dialog, "Escape");
+            } else {
+                display.forgeDestroyNotify(dialog);
+                display.syncWindowManager();
+                ASSERT_TRUE(managedAgain(dialog));
+                drive.answer(dialog, "Return");
+                drive.expectFill(0x000000);
+            }
+        } else if (c.action == Action::DialogAndClose || c.action == Action::DialogAndDestroy ||
+                   c.action == Action::DestroyDialog) {
             drive.waitShown();
             const xt::WindowId dialog = drive.openDialog();
             if (c.action == Action::DialogAndClose) {
@@ -252,6 +292,12 @@ INSTANTIATE_TEST_SUITE_P(
         EnvironmentCase{
             "MainWindowDestroyedUnderTheDialog", {}, {}, {}, 24, Action::DialogAndDestroy},
         EnvironmentCase{"DialogDestroyed", {}, {}, {}, 24, Action::DestroyDialog},
+        // Unmapped by another client, a window is mapped again: it could not be ended otherwise.
+        EnvironmentCase{"MainWindowUnmapped", {}, {}, {}, 24, Action::UnmapMain},
+        EnvironmentCase{"DialogUnmapped", {}, {}, {}, 24, Action::UnmapDialog},
+        // Only the server says that a window is gone.
+        EnvironmentCase{"ForgedDestroyOfTheMainWindow", {}, {}, {}, 24, Action::ForgeDestroy},
+        EnvironmentCase{"ForgedDestroyOfTheDialog", {}, {}, {}, 24, Action::ForgeDestroyDialog},
         // A low soft limit under a higher hard one is raised, and the dialog opens.
         EnvironmentCase{"FewDescriptorsRaised",
                         {"prlimit", "--nofile=8:4096", "--"},

@@ -658,6 +658,24 @@ void Display::destroyWindow(WindowId w) const
     sync();
 }
 
+void Display::unmapWindow(WindowId w) const
+{
+    XUnmapWindow(m_dpy, w);
+    sync();
+}
+
+void Display::forgeDestroyNotify(WindowId w) const
+{
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-union-access): Xlib's events are a union
+    XEvent event{};
+    event.xdestroywindow.type = DestroyNotify;
+    event.xdestroywindow.event = w;
+    event.xdestroywindow.window = w;
+    // NOLINTEND(cppcoreguidelines-pro-type-union-access)
+    XSendEvent(m_dpy, w, False, StructureNotifyMask, &event);
+    sync();
+}
+
 // The source indication 2 in the requests below says "a pager or taskbar", which EWMH window
 // managers obey at once rather than weighing it as an application's own wish.
 void Display::requestClose(WindowId w) const

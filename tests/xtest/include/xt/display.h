@@ -128,6 +128,11 @@ public:
     // Destroys another client's window, as xdotool windowclose or a hostile client does; the
     // window's owner is told only that it is gone.
     void destroyWindow(WindowId w) const;
+    // Unmaps another client's window, as xdotool windowunmap does: the window manager lets it go.
+    void unmapWindow(WindowId w) const;
+    // A DestroyNotify for `w` sent to its owner with XSendEvent: a forgery the server marks as
+    // sent, for a window that is still there.
+    void forgeDestroyNotify(WindowId w) const;
 
     // ---- Requests to the window manager (EWMH client messages to the root).
     void requestClose(WindowId w) const;  // _NET_CLOSE_WINDOW
