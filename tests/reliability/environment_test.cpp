@@ -469,6 +469,16 @@ INSTANTIATE_TEST_SUITE_P(
                         Action::None,
                         1,
                         "write error: Bad file descriptor"},
+        // The reader is gone before the first byte.
+        EnvironmentCase{
+            "HelpIntoAPipeWithNoReader",
+            {"perl", "-e", "pipe(R, W) or die; close R; open(STDOUT, '>&', W) or die; exec @ARGV"},
+            {"--help"},
+            {},
+            24,
+            Action::None,
+            1,
+            "write error: Broken pipe"},
         EnvironmentCase{"EndOfOptions", {}, {"--maximized", "--"}, {}, 24, Action::Close},
         EnvironmentCase{"OperandAfterEndOfOptions",
                         {},
