@@ -4,14 +4,19 @@
 // window or one true line, its exit code, and nothing started or written.
 #include <fnmatch.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,6 +68,38 @@ std::string deadDisplay()
         }
     }
 }
+
+// A server that takes connections and never answers, as one stopped with SIGSTOP does: a socket
+// that listens, and is never accepted from. "@name" is in the abstract namespace.
+class SilentServer
+{
+public:
+    explicit SilentServer(const std::string& name) : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        name.copy(static_cast<char*>(address.sun_path), sizeof(address.sun_path) - 1);
+        if (name.front() == '@') {
+            address.sun_path[0] = '\0';
+        }
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + name.size() +
+                                                   (name.front() == '@' ? 0 : 1));
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket API's cast
+        if (::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
+            ::listen(m_fd, SOMAXCONN) != 0) {
+            ::close(m_fd);
+            throw std::runtime_error("cannot listen on " + name);
+        }
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer(SilentServer&&) = delete;
+    SilentServer& operator=(SilentServer&&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    ~SilentServer() { ::close(m_fd); }
+
+private:
+    int m_fd;
+};
 
 // libdbus runs dbus-launch from PATH when it has no bus to go to (and from its own directory
 // first, where dbus-x11 puts the real one: the user files then show what that one wrote).
@@ -116,11 +153,34 @@ TEST_P(HostileEnvironment, EndsWithAWindowOrOneTrueLine)
     const auto path = bus.find("path=") + 5;
     const std::string busDir =
         std::filesystem::path(bus.substr(path, bus.find(',', path) - path)).parent_path();
+    // "{silent}", a socket of a server that never answers; "{silentX}", such an X display.
+    const std::string silent = (scratch.path() / "silent").string();
+    const SilentServer silentServer(silent);
+    std::string silentX;
+    std::optional<SilentServer> silentXServer;
+    // Above the dead displays' numbers; the first that no other test listens on.
+    for (int n = 400; !silentXServer; ++n) {
+        try {
+            silentXServer.emplace("@/tmp/.X11-unix/X" + std::to_string(n));
+            silentX = ":" + std::to_string(n);
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+    }
+    const auto expand = [&](std::string text) {
+        for (const auto& [token, by] :
+             {std::pair<std::string, std::string>{"{silent}", silent}, {"{silentX}", silentX}}) {
+            if (const auto at = text.find(token); at != std::string::npos) {
+                text.replace(at, token.size(), by);
+            }
+        }
+        return text;
+    };
     for (const auto& [name, value] : c.set) {
         if (value.empty()) {
             env.erase(name);
         } else {
-            env[name] = value == "{busdir}" ? busDir : value;
+            env[name] = value == "{busdir}" ? busDir : expand(value);
         }
     }
     if (c.startsAutolaunch) {
@@ -138,7 +198,7 @@ TEST_P(HostileEnvironment, EndsWithAWindowOrOneTrueLine)
         args.push_back(program());
     }
     for (const std::string& a : c.args) {
-        args.push_back(a == "{dead}" ? dead : a);
+        args.push_back(a == "{dead}" ? dead : expand(a));
     }
     const std::string command = c.wrapper.empty() ? program() : args.front();
     if (!c.wrapper.empty()) {
@@ -287,6 +347,39 @@ INSTANTIATE_TEST_SUITE_P(
                         0,
                         nullptr,
                         true},
+        // A bus or a server that takes the connection and never answers is given a deadline.
+        EnvironmentCase{"StalledSessionBus",
+                        {},
+                        {},
+                        {{"DBUS_SESSION_BUS_ADDRESS", "unix:path={silent}"}},
+                        24,
+                        Action::DialogAndClose,
+                        0,
+                        "the session bus does not answer: running without accessibility"},
+        EnvironmentCase{"SilentWaylandDisplay",
+                        {},
+                        {},
+                        {{"WAYLAND_DISPLAY", "{silent}"}},
+                        24,
+                        Action::Close,
+                        0,
+                        "the wayland display */silent does not answer: running on X11"},
+        EnvironmentCase{"SilentWaylandDisplayAskedFor",
+                        {},
+                        {"-platform", "wayland"},
+                        {{"WAYLAND_DISPLAY", "{silent}"}},
+                        24,
+                        Action::None,
+                        1,
+                        "the wayland display */silent does not answer"},
+        EnvironmentCase{"StoppedXServer",
+                        {},
+                        {"-display", "{silentX}"},
+                        {},
+                        24,
+                        Action::None,
+                        1,
+                        "the X server of display :* does not answer"},
         // The window is gone as if closed: the run ends as a close ends it.
         EnvironmentCase{"MainWindowDestroyed", {}, {}, {}, 24, Action::Destroy},
         EnvironmentCase{

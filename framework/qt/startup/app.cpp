@@ -131,7 +131,7 @@ int runApplication(int argc, char** argv)
     if (const auto answered = answerWithoutRunning(options, program, translations)) {
         return *answered;
     }
-    if (const auto refusal = prepareToStart()) {
+    if (const auto refusal = prepareToStart(program, options.toolkitArgs)) {
         return refuse(program, *refusal);
     }
     CWinApp* app = currentApp();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "fw/start_checks.h"
 #include "fw/startup_options.h"
 #include "platform/platform.h"
+#include "startup/server_answers.h"
 #include "startup/session_bus.h"
 
 namespace fw {
@@ -146,7 +148,81 @@ std::optional<std::string_view> variable(const char* name)
 
 }  // namespace
 
-std::optional<StartRefusal> prepareToStart()
+namespace {
+
+void say(const std::string& program, const std::string& line)
+{
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), line.c_str());
+}
+
+std::string toolkitOption(std::span<const std::string> args, std::string_view name)
+{
+    const auto found = std::find(args.begin(), args.end(), "-" + std::string(name));
+    return found != args.end() && found + 1 != args.end() ? *(found + 1) : std::string();
+}
+
+std::string variableOr(const char* name, std::string_view otherwise)
+{
+    const auto value = variable(name);
+    return std::string(value && !value->empty() ? *value : otherwise);
+}
+
+// The accessibility bridge connects to the bus as the toolkit starts, and would wait for good.
+void ensureBusAnswers(const std::string& program)
+{
+    if (!sessionBusAdvertised()) {
+        return;
+    }
+    const std::string address = variableOr(
+        "DBUS_SESSION_BUS_ADDRESS", "unix:path=" + variableOr("XDG_RUNTIME_DIR", "") + "/bus");
+    if (sessionBusAnswers(address) == false) {
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);  // NOLINT(concurrency-mt-unsafe)
+        say(program, "the session bus does not answer: running without accessibility");
+    }
+}
+
+// The toolkit tries Wayland first where the environment names a Wayland session, and X11 after
+// it unless a platform is given; it waits for good on a server that does not answer.
+std::optional<StartRefusal> ensureDisplayAnswers(const std::string& program,
+                                                 std::span<const std::string> toolkitArgs)
+{
+    std::string platform = toolkitOption(toolkitArgs, "platform");
+    const bool given = !platform.empty() || !variableOr("QT_QPA_PLATFORM", "").empty();
+    if (platform.empty()) {
+        platform = variableOr("QT_QPA_PLATFORM", "");
+    }
+    const bool waylandSession =
+        variable("WAYLAND_DISPLAY") || variableOr("XDG_SESSION_TYPE", "") == "wayland";
+    const bool waylandFirst = given ? platform.starts_with("wayland") : waylandSession;
+    const bool x11After = !given || platform == "xcb" || platform.ends_with(";xcb");
+    std::string x11 = toolkitOption(toolkitArgs, "display");
+    if (x11.empty()) {
+        x11 = variableOr("DISPLAY", "");
+    }
+    if (waylandFirst) {
+        const std::string wayland = variableOr("WAYLAND_DISPLAY", "wayland-0");
+        if (waylandCompositorAnswers(wayland) != false) {
+            return std::nullopt;
+        }
+        if (!x11After || x11.empty()) {
+            return StartRefusal{ExitCannotStart,
+                                "the wayland display " + wayland + " does not answer"};
+        }
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);  // NOLINT(concurrency-mt-unsafe): no threads yet
+        say(program, "the wayland display " + wayland + " does not answer: running on X11");
+    } else if (!x11After) {
+        return std::nullopt;
+    }
+    if (!x11.empty() && x11ServerAnswers(x11) == false) {
+        return StartRefusal{ExitCannotStart, "the X server of display " + x11 + " does not answer"};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<StartRefusal> prepareToStart(const std::string& program,
+                                           std::span<const std::string> toolkitArgs)
 {
     openStandardDescriptors();
     if (auto line =
@@ -167,7 +243,8 @@ std::optional<StartRefusal> prepareToStart()
         return StartRefusal{ExitCannotStart, std::move(*line)};
     }
     refuseBusAutolaunch();
-    return std::nullopt;
+    ensureBusAnswers(program);
+    return ensureDisplayAnswers(program, toolkitArgs);
 }
 
 std::optional<StartRefusal> checkScreen()
