@@ -165,6 +165,11 @@ std::string cannotStartLine(const StartFailure& failure)
             }
             return "cannot connect to the " + failure.platform + " display" +
                    (failure.display.empty() ? "" : " " + failure.display);
+        case StartFailure::Cause::Lost:
+            return "lost the connection to " +
+                   (failure.platform == "xcb" ? "display"
+                                              : "the " + failure.platform + " display") +
+                   (failure.display.empty() ? "" : " " + failure.display) + " while starting";
         case StartFailure::Cause::NoPlugin:
             return "no window system named " + quoted(failure.platform);
         case StartFailure::Cause::Other:

@@ -192,7 +192,8 @@ TEST_P(HostileEnvironment, EndsWithAWindowOrOneTrueLine)
     std::vector<std::string> args = c.wrapper;
     // The thread limit binds every user but the superuser, whom the test then leaves.
     if (!args.empty() && args.front() == "setpriv" && ::geteuid() != 0) {
-        args.erase(args.begin(), args.begin() + asUnprivileged().size());
+        args.erase(args.begin(),
+                   args.begin() + static_cast<std::ptrdiff_t>(asUnprivileged().size()));
     }
     if (!args.empty()) {
         args.push_back(program());

@@ -78,6 +78,7 @@ struct StartFailure
     {
         NoConnection,  // the platform was there but its display server did not answer
         NoPlugin,      // no platform of that name could be loaded
+        Lost,          // the display server was reached, and the connection broke while starting
         Other
     };
     Cause cause = Cause::Other;

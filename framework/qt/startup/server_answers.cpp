@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -175,9 +176,20 @@ std::optional<bool> waylandCompositorAnswers(const std::string& display)
     }
     const std::unique_ptr<wl_display, decltype(&wl_display_disconnect)> owned(
         connection, &wl_display_disconnect);
+    // Answered when the compositor's reply to a sync has come; a compositor that closes the
+    // connection or sends what the library cannot read has not answered either.
+    bool done = false;
+    static constexpr wl_callback_listener listener{
+        [](void* data, wl_callback* /*callback*/, std::uint32_t /*serial*/) {
+            *static_cast<bool*>(data) = true;
+        }};
     wl_callback* sync = wl_display_sync(connection);
-    const bool sent = wl_display_flush(connection) >= 0;
-    const bool answered = sent && answersWithin(wl_display_get_fd(connection), AnswerDeadline);
+    if (sync != nullptr) {
+        wl_callback_add_listener(sync, &listener, &done);
+    }
+    const bool answered = sync != nullptr && wl_display_flush(connection) >= 0 &&
+                          answersWithin(wl_display_get_fd(connection), AnswerDeadline) &&
+                          wl_display_dispatch(connection) >= 0 && done;
     if (sync != nullptr) {
         wl_callback_destroy(sync);
     }

@@ -51,6 +51,13 @@ std::string displayTried(const std::string& platform, const StartupOptions& opti
     return {};
 }
 
+bool connectionBroke(const QString& text)
+{
+    return text.startsWith(QLatin1String("The X11 connection broke")) ||
+           text.startsWith(QLatin1String("The Wayland connection broke")) ||
+           text.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
+}
+
 bool anyContains(const std::vector<QString>& texts, const char* what)
 {
     return std::any_of(texts.begin(), texts.end(),
@@ -100,9 +107,12 @@ void StartGuard::handle(QtMsgType type, const QMessageLogContext& context, const
     }
     if (type != QtFatalMsg) {
         self->m_held.push_back({type, QByteArray(context.category), text});
-        return;
     }
-    self->fail();
+    // The toolkit ends the process itself right after saying that its connection broke, and
+    // what it held back would be lost with it.
+    if (type == QtFatalMsg || connectionBroke(text)) {
+        self->fail();
+    }
 }
 
 void StartGuard::fail() const
@@ -115,8 +125,14 @@ void StartGuard::fail() const
     StartFailure failure;
     failure.platform = platformTried(texts, m_options);
     failure.display = displayTried(failure.platform, m_options);
-    if (anyContains(texts, "could not connect to display") ||
-        anyContains(texts, "Failed to create wl_display")) {
+    if (const auto broke = std::find_if(texts.begin(), texts.end(), connectionBroke);
+        broke != texts.end()) {
+        // The message names the platform whose connection it was.
+        failure.cause = StartFailure::Cause::Lost;
+        failure.platform = broke->contains(QLatin1String("X11")) ? "xcb" : "wayland";
+        failure.display = displayTried(failure.platform, m_options);
+    } else if (anyContains(texts, "could not connect to display") ||
+               anyContains(texts, "Failed to create wl_display")) {
         failure.cause = StartFailure::Cause::NoConnection;
     } else if (anyContains(texts, "Could not find the Qt platform plugin")) {
         failure.cause = StartFailure::Cause::NoPlugin;
