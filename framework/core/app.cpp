@@ -10,7 +10,7 @@ namespace {
 // The registration the application object's constructor performs.
 CWinApp*& registeredApp() noexcept
 {
-    static CWinApp* app = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+    static CWinApp* app = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the registration
     return app;
 }
 

@@ -32,8 +32,8 @@ class TestApp : public CWinApp
 TestApp testApp;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the layer's one
 
 // What the toolkit says, kept for the test to read.
-std::mutex heardLock;            // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-std::vector<std::string> heard;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+std::mutex heardLock;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the handler's
+std::vector<std::string> heard;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): same
 
 void listen(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& text)
 {

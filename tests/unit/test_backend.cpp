@@ -9,7 +9,7 @@ namespace fw::test {
 TestBackend& backend()
 {
     // The core's backend is a set of free functions; their state lives here.
-    static TestBackend state;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+    static TestBackend state;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the backend's one state
     return state;
 }
 

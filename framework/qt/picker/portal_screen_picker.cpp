@@ -1,7 +1,5 @@
 #include "picker/portal_screen_picker.h"
 
-#include <cstdio>
-
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -13,7 +11,9 @@
 
 #include "fw/colour_fractions.h"
 #include "platform/platform.h"
+#include "startup/complaint.h"
 #include "startup/session_bus.h"
+#include "translations/dialog_text.h"
 
 namespace fw {
 
@@ -25,11 +25,6 @@ const QString Screenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
 const QString Request = QStringLiteral("org.freedesktop.portal.Request");
 // The interface's version that brought PickColor.
 constexpr unsigned int PickColorVersion = 2;
-
-void complain(const QString& what)
-{
-    std::fprintf(stderr, "colour-dialog: %s\n", qPrintable(what));
-}
 
 // The colour a response carries, if it carries exactly three fractions in [0, 1].
 std::optional<COLORREF> colourOf(const QVariantMap& results)
@@ -68,8 +63,7 @@ PortalScreenPicker::PortalScreenPicker(QWidget& dialog, std::chrono::millisecond
         m_bus = QDBusConnection::sessionBus();
     }
     if (!m_bus || !m_bus->isConnected()) {
-        m_reason = QCoreApplication::translate(
-            "ColourDialog",
+        m_reason = DialogText::tr(
             "Picking from the screen needs the desktop's session bus, and there is none");
         return;
     }
@@ -93,7 +87,8 @@ void PortalScreenPicker::askAvailability()
 void PortalScreenPicker::await(const QDBusPendingCall& call,
                                void (PortalScreenPicker::*then)(const QDBusMessage&))
 {
-    m_call = new QDBusPendingCallWatcher(call, this);  // NOLINT(cppcoreguidelines-owning-memory)
+    m_call = new QDBusPendingCallWatcher(
+        call, this);  // NOLINT(cppcoreguidelines-owning-memory): a child of this
     connect(m_call, &QDBusPendingCallWatcher::finished, this,
             [this, then](QDBusPendingCallWatcher* watcher) {
                 watcher->deleteLater();
@@ -107,13 +102,11 @@ void PortalScreenPicker::onAvailability(const QDBusMessage& reply)
     const QList<QVariant> args = reply.arguments();
     if (reply.type() != QDBusMessage::ReplyMessage || args.size() != 1 ||
         args.front().userType() != qMetaTypeId<QDBusVariant>()) {
-        m_reason = QCoreApplication::translate("ColourDialog",
-                                               "The desktop has no portal that picks colours");
+        m_reason = DialogText::tr("The desktop has no portal that picks colours");
     } else {
         const QVariant version = args.front().value<QDBusVariant>().variant();
         if (version.userType() != QMetaType::UInt || version.toUInt() < PickColorVersion) {
-            m_reason = QCoreApplication::translate(
-                "ColourDialog", "The desktop's portal is too old to pick colours");
+            m_reason = DialogText::tr("The desktop's portal is too old to pick colours");
         } else {
             // Replies come from whoever owns the name, so this is the portal's own.
             m_owner = reply.service();

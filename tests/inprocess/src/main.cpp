@@ -11,7 +11,7 @@ namespace {
 class TestApp : public CWinApp
 {};
 
-TestApp testApp;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+TestApp testApp;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the one application object
 
 }  // namespace
 

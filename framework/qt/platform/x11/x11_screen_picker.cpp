@@ -1,7 +1,6 @@
 #include "platform/x11/x11_screen_picker.h"
 
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include <xcb/xcb.h>
@@ -15,6 +14,7 @@
 
 #include "picker/loupe.h"
 #include "platform/x11/xcb_reply.h"
+#include "startup/complaint.h"
 
 namespace fw {
 
@@ -144,10 +144,8 @@ void X11ScreenPicker::start()
                          pointerReply->status == XCB_GRAB_STATUS_SUCCESS && window != nullptr &&
                          window->setKeyboardGrabEnabled(true);
     if (!grabbed) {
-        std::fputs(
-            "colour-dialog: cannot pick from the screen: another program holds the "
-            "pointer or the keyboard\n",
-            stderr);
+        complain(QStringLiteral(
+            "cannot pick from the screen: another program holds the pointer or the keyboard"));
         tearDown();
         QTimer::singleShot(0, this, [this] { finish(std::nullopt); });
         return;

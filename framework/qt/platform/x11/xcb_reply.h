@@ -10,7 +10,7 @@ struct FreeReply
 {
     void operator()(void* reply) const noexcept
     {
-        std::free(reply);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
+        std::free(reply);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory): xcb allocated it
     }
 };
 template <class T>
