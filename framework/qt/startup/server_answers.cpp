@@ -170,7 +170,17 @@ std::optional<bool> x11ServerAnswers(const std::string& display)
 
 std::optional<bool> waylandCompositorAnswers(const std::string& display)
 {
-    wl_display* connection = wl_display_connect(display.c_str());
+    // Named as the library names it, which otherwise complains on stderr of a runtime directory
+    // it is not given, before the toolkit does the same.
+    std::string socket = display;
+    if (!socket.starts_with('/')) {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");  // NOLINT(concurrency-mt-unsafe)
+        if (runtime == nullptr || *runtime == '\0') {
+            return std::nullopt;
+        }
+        socket = std::string(runtime) + "/" + socket;
+    }
+    wl_display* connection = wl_display_connect(socket.c_str());
     if (connection == nullptr) {
         return std::nullopt;
     }
