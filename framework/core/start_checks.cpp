@@ -142,6 +142,21 @@ std::optional<std::string> scaleSettingError(std::optional<std::string_view> sca
     return std::nullopt;
 }
 
+std::optional<std::string> fontDpiSettingError(std::optional<std::string_view> dpi)
+{
+    if (!dpi || dpi->empty()) {
+        return std::nullopt;
+    }
+    const auto value = number(*dpi);
+    if (value && std::isfinite(*value) && *value >= MinScale * BaseDpi &&
+        *value <= MaxScale * BaseDpi) {
+        return std::nullopt;
+    }
+    return "QT_FONT_DPI=" + quoted(*dpi) + " is not a number from " +
+           std::to_string(int(MinScale * BaseDpi)) + " to " +
+           std::to_string(int(MaxScale * BaseDpi));
+}
+
 std::optional<std::string> screenColourShortage(int depth, bool trueColour)
 {
     constexpr int trueColourDepth = 24;

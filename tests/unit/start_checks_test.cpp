@@ -112,6 +112,20 @@ TEST(StartChecks, ScaleSettings)
               "QT_SCREEN_SCALE_FACTORS has 'B=1e308', and a scale must be a number from 0.5 to 16");
 }
 
+TEST(StartChecks, FontDpiIsAScaleToo)
+{
+    for (const char* accepted : {"48", "96", "144", "192", "1536"}) {
+        EXPECT_EQ(fw::fontDpiSettingError(accepted), std::nullopt) << accepted;
+    }
+    EXPECT_EQ(fw::fontDpiSettingError(std::nullopt), std::nullopt);
+    EXPECT_EQ(fw::fontDpiSettingError(""), std::nullopt);
+    for (const char* refused : {"47", "1537", "100000", "0", "-96", "nan", "96dpi"}) {
+        EXPECT_NE(fw::fontDpiSettingError(refused), std::nullopt) << refused;
+    }
+    EXPECT_EQ(fw::fontDpiSettingError("100000"),
+              "QT_FONT_DPI='100000' is not a number from 48 to 1536");
+}
+
 TEST(StartChecks, ScreenColours)
 {
     EXPECT_EQ(fw::screenColourShortage(24, true), std::nullopt);

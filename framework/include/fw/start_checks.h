@@ -68,6 +68,11 @@ inline constexpr double MaxScale = 16.0;
 [[nodiscard]] std::optional<std::string> scaleSettingError(
     std::optional<std::string_view> scaleFactor, std::optional<std::string_view> screenFactors);
 
+// QT_FONT_DPI, nullopt when unset: the toolkit scales by it over 96 as by a scale factor, so it
+// is held to the same range.
+inline constexpr double BaseDpi = 96.0;
+[[nodiscard]] std::optional<std::string> fontDpiSettingError(std::optional<std::string_view> dpi);
+
 // A screen that cannot show every colour the dialog offers.
 [[nodiscard]] std::optional<std::string> screenColourShortage(int depth, bool trueColour);
 

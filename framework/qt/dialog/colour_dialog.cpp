@@ -1,6 +1,7 @@
 #include "fw/colour_dialog.h"
 
 #include <memory>
+#include <new>
 
 #include <QApplication>
 #include <QPointer>
@@ -8,6 +9,7 @@
 
 #include "dialog/colour_dialog_window.h"
 #include "fw/wnd.h"
+#include "startup/complaint.h"
 #include "window/native_window.h"
 #include "window/placement.h"
 
@@ -23,10 +25,17 @@ int CColorDialog::DoModal()
                          : nullptr;
 
     fw::colour::DialogState state(m_initial, m_flags, fw::colour::processCustomColours());
-    // Parented to the owner, the dialog is transient for it.
-    auto window = std::make_unique<fw::ColourDialogWindow>(state, owner);
+    std::unique_ptr<fw::ColourDialogWindow> window;
+    try {
+        // Parented to the owner, the dialog is transient for it.
+        window = std::make_unique<fw::ColourDialogWindow>(state, owner);
+        fw::placeCentredOver(*window, owner);
+    } catch (const std::bad_alloc&) {
+        // What was built is gone with the window; the owner lives on, as after a cancel.
+        fw::complain(QStringLiteral("cannot open the colour dialog: out of memory"));
+        return -1;
+    }
     const QPointer<QDialog> alive(window.get());
-    fw::placeCentredOver(*window, owner);
     const int code = window->exec();
     if (alive.isNull()) {
         // The owner was destroyed while the dialog was up, and took the dialog with it.

@@ -36,7 +36,9 @@ void openStandardDescriptors()
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
         if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
             // The lowest free descriptor is this one; it stays open for the whole run.
-            static_cast<void>(::open("/dev/null", O_RDWR));  // NOLINT(android-cloexec-open): a standard descriptor, for every program run
+            static_cast<void>(
+                ::open("/dev/null", O_RDWR));  // NOLINT(android-cloexec-open): a standard
+                                               // descriptor, for every program run
         }
     }
 }
@@ -227,6 +229,9 @@ std::optional<StartRefusal> prepareToStart(const std::string& program,
     openStandardDescriptors();
     if (auto line =
             scaleSettingError(variable("QT_SCALE_FACTOR"), variable("QT_SCREEN_SCALE_FACTORS"))) {
+        return StartRefusal{ExitUsage, std::move(*line)};
+    }
+    if (auto line = fontDpiSettingError(variable("QT_FONT_DPI"))) {
         return StartRefusal{ExitUsage, std::move(*line)};
     }
     if (auto line = ensureDescriptors()) {
