@@ -4,11 +4,13 @@
 // window or one true line, its exit code, and nothing started or written.
 #include <fnmatch.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support.h"
@@ -53,7 +56,8 @@ struct EnvironmentCase
     int exitCode = 0;
     const char* error = nullptr;  // the one line on stderr, as a shell pattern, or none at all
     bool startsAutolaunch = false;
-    bool onTheBus = false;  // the session bus knows the program while it runs
+    bool onTheBus = false;     // the session bus knows the program while it runs
+    std::size_t cutAfter = 0;  // "{cutX}": the session's display, cut after this many bytes
     friend void PrintTo(const EnvironmentCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -96,9 +100,95 @@ public:
     SilentServer& operator=(SilentServer&&) = delete;
     SilentServer& operator=(const SilentServer&) = delete;
     ~SilentServer() { ::close(m_fd); }
+    [[nodiscard]] int fd() const { return m_fd; }
 
 private:
     int m_fd;
+};
+
+// An X display whose every connection is forwarded to `server` until the server has sent `cut`
+// bytes on it, and then closed: a server lost in the middle of a client's start, at the same
+// point each time.
+class CuttingProxy
+{
+public:
+    CuttingProxy(std::string listenOn, std::string server, std::size_t cut)
+        : m_listener(listenOn),
+          m_thread([this, server = std::move(server), cut](const std::stop_token& stop) {
+              run(stop, server, cut);
+          })
+    {}
+
+private:
+    static int connectTo(const std::string& path)
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(static_cast<char*>(address.sun_path), sizeof(address.sun_path) - 1);
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket API's cast
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
+    void run(const std::stop_token& stop, const std::string& server, std::size_t cut) const
+    {
+        struct Pair
+        {
+            int client;
+            int server;
+            std::size_t sent = 0;
+        };
+        std::vector<Pair> pairs;
+        std::vector<pollfd> fds;
+        std::array<char, 65536> buffer{};
+        while (!stop.stop_requested()) {
+            fds.assign({{m_listener.fd(), POLLIN, 0}});
+            for (const Pair& p : pairs) {
+                fds.push_back({p.client, POLLIN, 0});
+                fds.push_back({p.server, POLLIN, 0});
+            }
+            if (::poll(fds.data(), fds.size(), 50) <= 0) {
+                continue;
+            }
+            if ((fds[0].revents & POLLIN) != 0) {
+                const int client = ::accept(m_listener.fd(), nullptr, nullptr);
+                const int upstream = connectTo(server);
+                pairs.push_back({client, upstream});
+            }
+            for (std::size_t i = 0; i < pairs.size(); ++i) {
+                Pair& p = pairs[i];
+                bool over = false;
+                if ((fds[1 + 2 * i].revents & (POLLIN | POLLHUP)) != 0) {
+                    const ssize_t n = ::read(p.client, buffer.data(), buffer.size());
+                    over = n <= 0 || ::write(p.server, buffer.data(), std::size_t(n)) != n;
+                }
+                if (!over && (fds[2 + 2 * i].revents & (POLLIN | POLLHUP)) != 0) {
+                    const ssize_t n = ::read(p.server, buffer.data(), buffer.size());
+                    const std::size_t pass = n <= 0 ? 0 : std::min(std::size_t(n), cut - p.sent);
+                    over = n <= 0 || ::write(p.client, buffer.data(), pass) != ssize_t(pass);
+                    p.sent += pass;
+                    over = over || p.sent >= cut;
+                }
+                if (over) {
+                    ::close(p.client);
+                    ::close(p.server);
+                    p.client = p.server = -1;
+                }
+            }
+            std::erase_if(pairs, [](const Pair& p) { return p.client < 0; });
+        }
+        for (const Pair& p : pairs) {
+            ::close(p.client);
+            ::close(p.server);
+        }
+    }
+
+    SilentServer m_listener;
+    std::jthread m_thread;
 };
 
 // libdbus runs dbus-launch from PATH when it has no bus to go to (and from its own directory
@@ -167,9 +257,21 @@ TEST_P(HostileEnvironment, EndsWithAWindowOrOneTrueLine)
             continue;
         }
     }
+    std::optional<CuttingProxy> proxy;
+    std::string cutX;
+    for (int n = 500; c.cutAfter != 0 && !proxy; ++n) {
+        try {
+            proxy.emplace("@/tmp/.X11-unix/X" + std::to_string(n),
+                          "/tmp/.X11-unix/X" + session.displayName().substr(1), c.cutAfter);
+            cutX = ":" + std::to_string(n);
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+    }
     const auto expand = [&](std::string text) {
-        for (const auto& [token, by] :
-             {std::pair<std::string, std::string>{"{silent}", silent}, {"{silentX}", silentX}}) {
+        for (const auto& [token, by] : {std::pair<std::string, std::string>{"{silent}", silent},
+                                        {"{silentX}", silentX},
+                                        {"{cutX}", cutX}}) {
             if (const auto at = text.find(token); at != std::string::npos) {
                 text.replace(at, token.size(), by);
             }
@@ -381,6 +483,18 @@ INSTANTIATE_TEST_SUITE_P(
                         Action::None,
                         1,
                         "the X server of display :* does not answer"},
+        // The server's symptoms (a missing extension, a bad atom, a keymap) are not the cause.
+        EnvironmentCase{"XServerLostWhileStarting",
+                        {},
+                        {"-display", "{cutX}"},
+                        {},
+                        24,
+                        Action::None,
+                        1,
+                        "lost the connection to display :* while starting",
+                        false,
+                        false,
+                        30000},
         // The window is gone as if closed: the run ends as a close ends it.
         EnvironmentCase{"MainWindowDestroyed", {}, {}, {}, 24, Action::Destroy},
         EnvironmentCase{
