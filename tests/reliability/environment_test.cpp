@@ -112,7 +112,7 @@ private:
 class CuttingProxy
 {
 public:
-    CuttingProxy(std::string listenOn, std::string server, std::size_t cut)
+    CuttingProxy(const std::string& listenOn, std::string server, std::size_t cut)
         : m_listener(listenOn),
           m_thread([this, server = std::move(server), cut](const std::stop_token& stop) {
               run(stop, server, cut);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string_view>
 
+#include <X11/Xauth.h>
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
@@ -157,9 +159,37 @@ std::optional<bool> x11ServerAnswers(const std::string& display)
     if (host != nullptr && *host != '\0' && std::string_view(host) != "unix") {
         return std::nullopt;
     }
-    // The connection set-up of the core protocol, 11.0, without authorisation: a server answers
-    // it with its set-up or a refusal.
-    constexpr std::string_view setup("l\0\x0b\0\0\0\0\0\0\0\0\0", 12);
+    // The connection set-up of the core protocol, 11.0, with the user's cookie for the display
+    // where there is one, as the toolkit will send it: a server answers with its set-up.
+    std::string setup("l\0\x0b\0\0\0", 6);
+    std::string name;
+    std::string data;
+    const std::string numberText = std::to_string(number);
+    std::array<char, 256> localHost{};
+    static_cast<void>(::gethostname(localHost.data(), localHost.size() - 1));
+    std::string cookie = "MIT-MAGIC-COOKIE-1";
+    std::array<char*, 1> types{cookie.data()};
+    const std::array<int, 1> lengths{static_cast<int>(cookie.size())};
+    if (Xauth* auth = XauGetBestAuthByAddr(
+            FamilyLocal, static_cast<unsigned short>(std::strlen(localHost.data())),
+            localHost.data(), static_cast<unsigned short>(numberText.size()), numberText.c_str(), 1,
+            types.data(), lengths.data())) {
+        name.assign(auth->name, auth->name_length);
+        data.assign(auth->data, auth->data_length);
+        XauDisposeAuth(auth);
+    }
+    const auto put16 = [&setup](std::size_t value) {
+        setup += static_cast<char>(value & 0xffU);
+        setup += static_cast<char>((value >> 8U) & 0xffU);
+    };
+    put16(name.size());
+    put16(data.size());
+    setup.append(2, '\0');
+    const auto padded = [](std::string text) {
+        text.append((4 - text.size() % 4) % 4, '\0');
+        return text;
+    };
+    setup += padded(name) + padded(data);
     const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
     // The server listens in the abstract namespace too, and xcb tries that first.
     if (const auto abstract = localServerAnswers("@" + path, setup)) {

@@ -85,7 +85,7 @@ bool x11SocketClosed(const std::string& display)
     const std::string server = "/tmp/.X11-unix/X" + std::to_string(number);
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-        const int fd = std::atoi(entry.path().filename().c_str());
+        const int fd = static_cast<int>(std::strtol(entry.path().filename().c_str(), nullptr, 10));
         sockaddr_un peer{};
         socklen_t length = sizeof peer;
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket API's cast
