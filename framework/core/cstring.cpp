@@ -11,7 +11,8 @@ void CString::Format(const char* format, ...)  // NOLINT(cert-dcl50-cpp): printf
     std::va_list again;
     va_copy(again, args);
     const int length =
-        std::vsnprintf(nullptr, 0, format, args);  // NOLINT(clang-analyzer-valist.Uninitialized): copied from a started list
+        // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized): copied from a started list
+        std::vsnprintf(nullptr, 0, format, args);
     va_end(args);
     if (length < 0) {
         // An encoding error: keep the string empty rather than half-formatted.

@@ -4,12 +4,14 @@
 
 namespace {
 
+// The leak is the point.
+// NOLINTBEGIN(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory,clang-analyzer-unix.Malloc)
 [[gnu::noinline]] void leak()
 {
-    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): the leak is the point
     void* volatile lost = std::malloc(4096);
     static_cast<void>(lost);
 }
+// NOLINTEND(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory,clang-analyzer-unix.Malloc)
 
 [[gnu::constructor]] void onLoad()
 {

@@ -32,7 +32,8 @@ QImage render(CWnd& wnd)
     return widgetOf(wnd).grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-int destroyedFrames = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): counts destructors
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): counts destructors
+int destroyedFrames = 0;
 
 class CountingFrame : public CColourFrame
 {

@@ -87,8 +87,8 @@ void PortalScreenPicker::askAvailability()
 void PortalScreenPicker::await(const QDBusPendingCall& call,
                                void (PortalScreenPicker::*then)(const QDBusMessage&))
 {
-    m_call = new QDBusPendingCallWatcher(
-        call, this);  // NOLINT(cppcoreguidelines-owning-memory): a child of this
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): a child of this
+    m_call = new QDBusPendingCallWatcher(call, this);
     connect(m_call, &QDBusPendingCallWatcher::finished, this,
             [this, then](QDBusPendingCallWatcher* watcher) {
                 watcher->deleteLater();

@@ -189,6 +189,9 @@ void StartGuard::fail() const
     StartFailure failure;
     failure.platform = platformTried(texts, m_options);
     failure.display = displayTried(failure.platform, m_options);
+    // In a Wayland session the toolkit tries Wayland first, and says so when it has no plugin.
+    failure.noWaylandPlugin = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                              anyContains(texts, "Could not find the Qt platform plugin \"wayland");
     if (failure.platform == "xcb" && x11SocketClosed(failure.display)) {
         failure.cause = StartFailure::Cause::Lost;
     } else if (const auto broke = std::find_if(texts.begin(), texts.end(), connectionBroke);
