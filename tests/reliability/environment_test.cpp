@@ -38,11 +38,12 @@ enum class Action
     DialogAndClose,  // the dialog opened and cancelled, then the close request
     Destroy,         // another client destroys the main window
     DialogAndDestroy,
-    DestroyDialog,      // another client destroys the dialog; then the window is used and closed
-    UnmapMain,          // another client unmaps the main window; it has to come back to be closed
-    UnmapDialog,        // the same for the dialog, which is then cancelled
-    ForgeDestroy,       // another client sends a DestroyNotify for the main window, which stays
-    ForgeDestroyDialog  // the same for the dialog, which stays and is accepted: the fill is black
+    DestroyDialog,       // another client destroys the dialog; then the window is used and closed
+    UnmapMain,           // another client unmaps the main window; it has to come back to be closed
+    UnmapDialog,         // the same for the dialog, which is then cancelled
+    ForgeDestroy,        // another client sends a DestroyNotify for the main window, which stays
+    ForgeDestroyDialog,  // the same for the dialog, which stays and is accepted: the fill is black
+    UnknownMessages      // a flood of client messages of a type nobody knows, then the close
 };
 
 struct EnvironmentCase
@@ -321,7 +322,10 @@ TEST_P(HostileEnvironment, EndsWithAWindowOrOneTrueLine)
                        std::find(clients.begin(), clients.end(), w) != clients.end();
             });
         };
-        if (c.action == Action::UnmapMain || c.action == Action::ForgeDestroy) {
+        if (c.action == Action::UnknownMessages) {
+            drive.waitShown();
+            display.sendClientMessages(main, "_NOBODY_KNOWS_THIS", 1000);
+        } else if (c.action == Action::UnmapMain || c.action == Action::ForgeDestroy) {
             drive.waitShown();
             if (c.action == Action::UnmapMain) {
                 display.unmapWindow(main);
@@ -450,6 +454,15 @@ INSTANTIATE_TEST_SUITE_P(
                         0,
                         nullptr,
                         true},
+        EnvironmentCase{"UnknownClientMessages",
+                        {},
+                        {},
+                        {},
+                        24,
+                        Action::UnknownMessages,
+                        0,
+                        "ignoring client messages of types it does not know, the first "
+                        "\"_NOBODY_KNOWS_THIS\""},
         // A bus or a server that takes the connection and never answers is given a deadline.
         EnvironmentCase{"StalledSessionBus",
                         {},

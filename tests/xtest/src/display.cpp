@@ -664,6 +664,21 @@ void Display::unmapWindow(WindowId w) const
     sync();
 }
 
+void Display::sendClientMessages(WindowId w, const std::string& type, int count) const
+{
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-union-access): Xlib's events are a union
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = w;
+    event.xclient.message_type = atom(type.c_str());
+    event.xclient.format = 32;
+    // NOLINTEND(cppcoreguidelines-pro-type-union-access)
+    for (int i = 0; i < count; ++i) {
+        XSendEvent(m_dpy, w, False, NoEventMask, &event);
+    }
+    sync();
+}
+
 void Display::forgeDestroyNotify(WindowId w) const
 {
     // NOLINTBEGIN(cppcoreguidelines-pro-type-union-access): Xlib's events are a union

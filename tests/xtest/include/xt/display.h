@@ -133,6 +133,8 @@ public:
     // A DestroyNotify for `w` sent to its owner with XSendEvent: a forgery the server marks as
     // sent, for a window that is still there.
     void forgeDestroyNotify(WindowId w) const;
+    // `count` ClientMessages of the type `type` sent to `w`, as another client may send them.
+    void sendClientMessages(WindowId w, const std::string& type, int count) const;
 
     // ---- Requests to the window manager (EWMH client messages to the root).
     void requestClose(WindowId w) const;  // _NET_CLOSE_WINDOW
