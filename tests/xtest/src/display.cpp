@@ -698,6 +698,11 @@ void Display::requestClose(WindowId w) const
     sendToRoot(w, "_NET_CLOSE_WINDOW", {CurrentTime, 2});
 }
 
+void Display::iconify(WindowId w) const
+{
+    sendToRoot(w, "WM_CHANGE_STATE", {IconicState});
+}
+
 void Display::moveResize(WindowId w, int x, int y, int width, int height) const
 {
     const long flags = NorthWestGravity | (0xFL << 8) | (2L << 12);

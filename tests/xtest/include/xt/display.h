@@ -138,6 +138,8 @@ public:
 
     // ---- Requests to the window manager (EWMH client messages to the root).
     void requestClose(WindowId w) const;  // _NET_CLOSE_WINDOW
+    // Asks for `w` to be iconified, as a taskbar does (ICCCM WM_CHANGE_STATE).
+    void iconify(WindowId w) const;
     // _NET_MOVERESIZE_WINDOW with north-west gravity: (x, y) is where the frame's outer top-left
     // goes; width and height are the client area's.
     void moveResize(WindowId w, int x, int y, int width, int height) const;
