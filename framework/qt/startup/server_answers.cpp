@@ -204,7 +204,8 @@ std::optional<bool> waylandCompositorAnswers(const std::string& display)
     // it is not given, before the toolkit does the same.
     std::string socket = display;
     if (!socket.starts_with('/')) {
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");  // NOLINT(concurrency-mt-unsafe)
+        const char* runtime =
+            std::getenv("XDG_RUNTIME_DIR");  // NOLINT(concurrency-mt-unsafe): no threads yet
         if (runtime == nullptr || *runtime == '\0') {
             return std::nullopt;
         }

@@ -137,8 +137,23 @@ std::optional<std::string> ensureThreads()
     if (!limit || user == 0) {
         return std::nullopt;
     }
-    return threadShortage(static_cast<std::int64_t>(*limit), userTasks(user),
-                          QThread::idealThreadCount());
+    const auto allowed = static_cast<std::int64_t>(*limit);
+    const int processors = QThread::idealThreadCount();
+    // Every task of the system, as the scheduler counts them ("running/total" in /proc/loadavg),
+    // is a bound on the user's: the usual limit leaves room for all of them, and then no process
+    // needs reading.
+    std::ifstream load("/proc/loadavg");
+    std::string lastMinute;
+    std::string lastFive;
+    std::string lastFifteen;
+    std::string field;
+    load >> lastMinute >> lastFive >> lastFifteen >> field;
+    const auto slash = field.find('/');
+    if (slash != std::string::npos &&
+        !threadShortage(allowed, std::stoll(field.substr(slash + 1)), processors)) {
+        return std::nullopt;
+    }
+    return threadShortage(allowed, userTasks(user), processors);
 }
 
 std::optional<std::string_view> variable(const char* name)
@@ -177,7 +192,8 @@ void ensureBusAnswers(const std::string& program)
     const std::string address = variableOr(
         "DBUS_SESSION_BUS_ADDRESS", "unix:path=" + variableOr("XDG_RUNTIME_DIR", "") + "/bus");
     if (sessionBusAnswers(address) == false) {
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);  // NOLINT(concurrency-mt-unsafe)
+        // NOLINTNEXTLINE(concurrency-mt-unsafe): no threads yet
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         say(program, "the session bus does not answer: running without accessibility");
     }
 }

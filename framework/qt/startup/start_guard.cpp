@@ -81,7 +81,7 @@ bool x11SocketClosed(const std::string& display)
     if (xcb_parse_display(display.c_str(), &host, &number, nullptr) == 0) {
         return false;
     }
-    std::free(host);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
+    std::free(host);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory): xcb's
     const std::string server = "/tmp/.X11-unix/X" + std::to_string(number);
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
