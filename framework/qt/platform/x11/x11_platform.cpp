@@ -1,6 +1,7 @@
 #include "platform/x11/x11_platform.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include <xcb/xcb.h>
 #include <QCoreApplication>
@@ -93,10 +94,8 @@ bool X11Platform::trueColourScreen() const
     char* host = nullptr;
     int display = 0;
     int number = 0;
-    if (xcb_parse_display(m_displayName.c_str(), &host, &display, &number) != 0) {
-        std::free(
-            host);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory): xcb's
-    }
+    static_cast<void>(xcb_parse_display(m_displayName.c_str(), &host, &display, &number));
+    const std::unique_ptr<char, decltype(&std::free)> hostName(host, &std::free);
     auto roots = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
     for (; number > 0 && roots.rem > 1; --number) {
         xcb_screen_next(&roots);
