@@ -39,6 +39,10 @@ public:
     [[nodiscard]] virtual bool running() const = 0;
     std::function<void(COLORREF)> picked;
     std::function<void()> cancelled;
+    // The colour under the pointer while a pick runs, where the program follows the pointer.
+    std::function<void(COLORREF)> hovered;
+    // How to pick, in words for the user, where the program itself takes the keys; else empty.
+    [[nodiscard]] virtual QString instructions() const { return {}; }
 
 protected:
     // Calls picked with the colour, or cancelled without one.
