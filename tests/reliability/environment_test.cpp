@@ -1,7 +1,9 @@
-// The real program started in surroundings that go against it: no session bus, too few
-// descriptors or too little address space, a senseless scale, a palette screen, output that
-// cannot be written, a window destroyed by another client. Each ends within a bound, with a
-// window or one true line, its exit code, and nothing started or written.
+// The real program started in surroundings that go against it: no session bus or one that never
+// answers, a silent Wayland socket or X server, an X connection cut while starting, too few
+// descriptors or threads, too little memory or stack, a senseless scale, a palette screen,
+// output that cannot be written, a window destroyed or unmapped by another client, forged
+// events and floods of unknown ones. Each ends within a bound, with a window or one true line,
+// its exit code, and nothing started or written.
 #include <fnmatch.h>
 #include <gtest/gtest.h>
 #include <poll.h>
