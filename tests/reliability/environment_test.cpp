@@ -223,6 +223,19 @@ std::set<pid_t> busPeers(const xt::Session& session)
 
 std::vector<std::string> asUnprivileged(std::vector<std::string> then = {});
 
+// Whether a user of no group of the file's can run it: every directory above it searchable.
+bool reachableByAnyone(const std::filesystem::path& file)
+{
+    using std::filesystem::perms;
+    for (auto dir = std::filesystem::absolute(file).parent_path(); dir != dir.root_path();
+         dir = dir.parent_path()) {
+        if ((std::filesystem::status(dir).permissions() & perms::others_exec) == perms::none) {
+            return false;
+        }
+    }
+    return (std::filesystem::status(file).permissions() & perms::others_exec) != perms::none;
+}
+
 class HostileEnvironment : public testing::TestWithParam<EnvironmentCase>
 {};
 
@@ -299,6 +312,8 @@ TEST_P(HostileEnvironment, EndsWithAWindowOrOneTrueLine)
     if (!args.empty() && args.front() == "setpriv" && ::geteuid() != 0) {
         args.erase(args.begin(),
                    args.begin() + static_cast<std::ptrdiff_t>(asUnprivileged().size()));
+    } else if (!args.empty() && args.front() == "setpriv" && !reachableByAnyone(program())) {
+        GTEST_SKIP() << "the program's directories are closed to other users";
     }
     if (!args.empty()) {
         args.push_back(program());
