@@ -12,6 +12,7 @@
 #include "dialog/colour_dialog_window.h"
 #include "fw/wnd.h"
 #include "startup/complaint.h"
+#include "window/modal_keys.h"
 #include "window/native_window.h"
 #include "window/placement.h"
 
@@ -58,6 +59,7 @@ int runModal(const CColorDialog& dialog, Standing standing, COLORREF& result)
         return -1;
     }
     const QPointer<QDialog> alive(window.get());
+    const fw::ModalKeyRouting keys;
     const int code = window->exec();
     if (alive.isNull()) {
         // The owner was destroyed while the dialog was up, and took the dialog with it.
