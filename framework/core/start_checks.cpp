@@ -1,7 +1,10 @@
 #include "fw/start_checks.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+
+#include "fw/translate.h"
 
 namespace fw {
 
@@ -21,7 +24,7 @@ std::optional<double> number(std::string_view text)
 bool sensibleScale(std::string_view text)
 {
     const auto value = number(text);
-    return value && std::isfinite(*value) && *value > 0 && *value <= MaxScale;
+    return value && std::isfinite(*value) && *value >= MinScale && *value <= MaxScale;
 }
 
 std::string quoted(std::string_view text)
@@ -29,38 +32,116 @@ std::string quoted(std::string_view text)
     return "'" + std::string(text) + "'";
 }
 
+std::string inMiB(std::uint64_t bytes)
+{
+    constexpr unsigned mib = 20;
+    return std::to_string(bytes >> mib);
+}
+
+std::string inKiB(std::uint64_t bytes)
+{
+    constexpr unsigned kib = 10;
+    return std::to_string(bytes >> kib);
+}
+
+constexpr const char* context = "Startup";
+
 }  // namespace
 
-std::optional<std::string> descriptorShortage(std::int64_t limit, std::int64_t open)
+std::optional<std::string> descriptorShortage(std::int64_t limit, std::int64_t open,
+                                              const Translate& tr)
 {
     // The standard three are open already, and counted in both.
     constexpr std::int64_t standard = 3;
     if (limit - open >= DescriptorsNeeded - standard) {
         return std::nullopt;
     }
-    return "too few file descriptors: the limit is " + std::to_string(limit) + " with " +
-           std::to_string(open) + " open, and a run needs " + std::to_string(DescriptorsNeeded) +
-           " (raise it with ulimit -n)";
+    return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                "too few file descriptors: the limit is %1 with "
+                                                "%2 open, and a run needs %3 (raise it with "
+                                                "ulimit -n)")),
+                  {std::to_string(limit), std::to_string(open), std::to_string(DescriptorsNeeded)});
 }
 
-std::optional<std::string> addressSpaceShortage(std::optional<std::uint64_t> limit)
+MemoryNeeds memoryNeeded(double scale, int processors, std::uint64_t threadStack)
 {
-    if (!limit || *limit >= AddressSpaceNeeded) {
+    MemoryNeeds needs;
+    if (scale == 1.0) {
+        return needs;
+    }
+    const auto pool = static_cast<std::uint64_t>(std::max(processors, 1));
+    // The pool's threads allocate, each in an arena of its own, of which a few MiB are written.
+    constexpr std::uint64_t writtenInArena = std::uint64_t{4} << 20U;
+    needs.addressSpace += pool * (threadStack + ArenaReserved);
+    needs.data += pool * (threadStack + writtenInArena);
+    return needs;
+}
+
+std::optional<std::string> addressSpaceShortage(std::optional<std::uint64_t> limit,
+                                                std::uint64_t needed, const Translate& tr)
+{
+    if (!limit || *limit >= needed) {
         return std::nullopt;
     }
-    constexpr unsigned mib = 20;
-    return "too little address space: the limit is " + std::to_string(*limit >> mib) +
-           " MiB, and a run needs " + std::to_string(AddressSpaceNeeded >> mib) +
-           " MiB (raise it with ulimit -v)";
+    return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                "too little address space: the limit is %1 MiB, "
+                                                "and a run needs %2 MiB (raise it with ulimit "
+                                                "-v)")),
+                  {inMiB(*limit), inMiB(needed)});
+}
+
+std::optional<std::string> dataShortage(std::optional<std::uint64_t> limit, std::uint64_t needed,
+                                        const Translate& tr)
+{
+    if (!limit || *limit >= needed) {
+        return std::nullopt;
+    }
+    return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                "too little data memory: the limit is %1 MiB, "
+                                                "and a run needs %2 MiB (raise it with ulimit "
+                                                "-d)")),
+                  {inMiB(*limit), inMiB(needed)});
+}
+
+std::optional<std::string> stackShortage(std::optional<std::uint64_t> limit, const Translate& tr)
+{
+    if (!limit || *limit >= StackNeeded) {
+        return std::nullopt;
+    }
+    return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                "too small a stack: the limit is %1 KiB, and a "
+                                                "run needs %2 KiB (raise it with ulimit -s)")),
+                  {inKiB(*limit), inKiB(StackNeeded)});
+}
+
+std::optional<std::string> threadShortage(std::int64_t limit, std::int64_t running, int processors,
+                                          const Translate& tr)
+{
+    // This process is one of those running already.
+    const std::int64_t needed = threadsNeeded(processors);
+    if (limit - running >= needed - 1) {
+        return std::nullopt;
+    }
+    return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                "too few threads: the limit is %1 with %2 "
+                                                "running, and a run needs %3 (raise it with "
+                                                "ulimit -u)")),
+                  {std::to_string(limit), std::to_string(running), std::to_string(needed)});
 }
 
 std::optional<std::string> scaleSettingError(std::optional<std::string_view> scaleFactor,
-                                             std::optional<std::string_view> screenFactors)
+                                             std::optional<std::string_view> screenFactors,
+                                             const Translate& tr)
 {
-    const std::string range = "a number above 0 and at most " + std::to_string(int(MaxScale));
+    static_assert(MinScale == 0.5);
+    const std::string least = "0.5";
+    const std::string most = std::to_string(int(MaxScale));
     // The toolkit treats an empty variable as unset.
     if (scaleFactor && !scaleFactor->empty() && !sensibleScale(*scaleFactor)) {
-        return "QT_SCALE_FACTOR=" + quoted(*scaleFactor) + " is not " + range;
+        return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                    "QT_SCALE_FACTOR=%1 is not a number from %2 "
+                                                    "to %3")),
+                      {quoted(*scaleFactor), least, most});
     }
     if (!screenFactors) {
         return std::nullopt;
@@ -78,27 +159,51 @@ std::optional<std::string> scaleSettingError(std::optional<std::string_view> sca
         const auto eq = entry.rfind('=');
         const std::string_view factor = eq == std::string_view::npos ? entry : entry.substr(eq + 1);
         if (!sensibleScale(factor)) {
-            return "QT_SCREEN_SCALE_FACTORS has " + quoted(entry) + ", and a scale must be " +
-                   range;
+            return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                        "QT_SCREEN_SCALE_FACTORS has %1, and a "
+                                                        "scale must be a number from %2 to %3")),
+                          {quoted(entry), least, most});
         }
     }
     return std::nullopt;
 }
 
-std::optional<std::string> screenColourShortage(int depth, bool trueColour)
+std::optional<std::string> fontDpiSettingError(std::optional<std::string_view> dpi,
+                                               const Translate& tr)
+{
+    if (!dpi || dpi->empty()) {
+        return std::nullopt;
+    }
+    const auto value = number(*dpi);
+    if (value && std::isfinite(*value) && *value >= MinScale * BaseDpi &&
+        *value <= MaxScale * BaseDpi) {
+        return std::nullopt;
+    }
+    return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                "QT_FONT_DPI=%1 is not a number from %2 to %3")),
+                  {quoted(*dpi), std::to_string(int(MinScale * BaseDpi)),
+                   std::to_string(int(MaxScale * BaseDpi))});
+}
+
+std::optional<std::string> screenColourShortage(int depth, bool trueColour, const Translate& tr)
 {
     constexpr int trueColourDepth = 24;
-    const std::string needed = "; a colour dialog needs 24-bit true colour";
     if (depth < trueColourDepth) {
-        return "the screen shows only " + std::to_string(depth) + "-bit colour" + needed;
+        return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                    "the screen shows only %1-bit colour; a "
+                                                    "colour dialog needs 24-bit true colour")),
+                      {std::to_string(depth)});
     }
     if (!trueColour) {
-        return "the screen shows its colours from a palette" + needed;
+        return tr(context, FW_TRANSLATE_NOOP("Startup",
+                                             "the screen shows its colours from a "
+                                             "palette; a colour dialog needs 24-bit "
+                                             "true colour"));
     }
     return std::nullopt;
 }
 
-std::string cannotStartLine(const StartFailure& failure)
+std::string cannotStartLine(const StartFailure& failure, const Translate& tr)
 {
     if (failure.noWaylandPlugin) {
         return "the toolkit's Wayland plugin is not installed (Debian: qt6-wayland)";
@@ -106,17 +211,40 @@ std::string cannotStartLine(const StartFailure& failure)
     switch (failure.cause) {
         case StartFailure::Cause::NoConnection:
             if (failure.platform == "xcb") {
-                return failure.display.empty() ? "cannot open display: DISPLAY is not set"
-                                               : "cannot open display " + failure.display;
+                return failure.display.empty()
+                           ? tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                           "cannot open display: DISPLAY is not "
+                                                           "set"))
+                           : fillIn(tr(context,
+                                       FW_TRANSLATE_NOOP("Startup", "cannot open display %1")),
+                                    {failure.display});
             }
-            return "cannot connect to the " + failure.platform + " display" +
-                   (failure.display.empty() ? "" : " " + failure.display);
+            return failure.display.empty()
+                       ? fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                              "cannot connect to the %1 display")),
+                                {failure.platform})
+                       : fillIn(tr(context, FW_TRANSLATE_NOOP(
+                                                "Startup", "cannot connect to the %1 display %2")),
+                                {failure.platform, failure.display});
+        case StartFailure::Cause::Lost:
+            if (failure.platform == "xcb") {
+                return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                            "lost the connection to display %1 "
+                                                            "while starting")),
+                              {failure.display});
+            }
+            return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                        "lost the connection to the %1 display "
+                                                        "%2 while starting")),
+                          {failure.platform, failure.display});
         case StartFailure::Cause::NoPlugin:
-            return "no window system named " + quoted(failure.platform);
+            return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup", "no window system named %1")),
+                          {quoted(failure.platform)});
         case StartFailure::Cause::Other:
             break;
     }
-    std::string line = "cannot start the window system";
+    // What follows is the platform's name and the toolkit's own words.
+    std::string line = tr(context, FW_TRANSLATE_NOOP("Startup", "cannot start the window system"));
     if (!failure.platform.empty()) {
         line += " " + quoted(failure.platform);
     }

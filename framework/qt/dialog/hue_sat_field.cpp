@@ -55,6 +55,9 @@ QPixmap fieldPicture(const QSize& size)
 HueSatField::HueSatField(QWidget* parent) : PickingControl(parent)
 {
     setCursor(Qt::CrossCursor);
+    // As wide as the fields below it need, in languages whose labels are long: no empty band
+    // beside the bar. The hues spread over whatever width it has.
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
 }
 
 QSize HueSatField::sizeHint() const
@@ -88,18 +91,18 @@ void HueSatField::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    drawFocus(painter);
+    drawFocus(painter, area());
 
     const DevicePixels device(painter);
     const QRect a = device.map(area());
     painter.drawPixmap(a.topLeft(), fieldPicture(a.size()));
     drawFrame(painter, device, a);
 
-    // A ring in black and white shows up on every colour of the field.
+    // A ring in black and white shows up on every colour of the field, and whole at its edges
+    // and corners too, where the dialog opens on black: the margin round the field holds it.
     const QPointF at = QPointF(a.topLeft()) + QPointF(colour::xForHue(m_hue, a.width()) + 0.5,
                                                       colour::yForSat(m_sat, a.height()) + 0.5);
     const qreal scale = device.toDevice().m11();
-    painter.setClipRect(a);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 3 * scale));
     painter.drawEllipse(at, 6 * scale, 6 * scale);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "fw/start_checks.h"
 #include "fw/startup_options.h"
 
 namespace fw {
@@ -16,7 +17,8 @@ namespace fw {
 class StartGuard
 {
 public:
-    StartGuard(std::string program, const StartupOptions& options);
+    // The line a failure prints is in the language `tr` gives.
+    StartGuard(std::string program, const StartupOptions& options, Translate tr);
     StartGuard(const StartGuard&) = delete;
     StartGuard& operator=(const StartGuard&) = delete;
     StartGuard(StartGuard&&) = delete;
@@ -35,9 +37,11 @@ private:
     static StartGuard*& active() noexcept;
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
     [[noreturn]] void fail() const;
+    [[noreturn]] void end(const StartFailure& failure) const;
 
     std::string m_program;
     const StartupOptions& m_options;
+    Translate m_tr;
     QtMessageHandler m_previous = nullptr;
     std::vector<Held> m_held;
 };

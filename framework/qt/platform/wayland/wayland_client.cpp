@@ -29,11 +29,15 @@ std::unique_ptr<WaylandClient> WaylandClient::open()
                           resolve(library, "wl_display_connect", client->connect) &&
                           resolve(library, "wl_display_disconnect", client->disconnect) &&
                           resolve(library, "wl_display_roundtrip", client->roundtrip) &&
+                          resolve(library, "wl_display_flush", client->flush) &&
+                          resolve(library, "wl_display_dispatch", client->dispatch) &&
+                          resolve(library, "wl_display_get_fd", client->fd) &&
                           resolve(library, "wl_proxy_marshal_flags", client->marshalFlags) &&
                           resolve(library, "wl_proxy_add_listener", client->addListener) &&
                           resolve(library, "wl_proxy_destroy", client->destroy) &&
                           resolve(library, "wl_proxy_get_version", client->version) &&
-                          resolve(library, "wl_registry_interface", client->registryInterface);
+                          resolve(library, "wl_registry_interface", client->registryInterface) &&
+                          resolve(library, "wl_callback_interface", client->callbackInterface);
     return complete ? std::move(client) : nullptr;
 }
 

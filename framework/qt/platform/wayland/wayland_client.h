@@ -30,12 +30,16 @@ public:
     wl_display* (*connect)(const char* name) = nullptr;
     void (*disconnect)(wl_display* display) = nullptr;
     int (*roundtrip)(wl_display* display) = nullptr;
+    int (*flush)(wl_display* display) = nullptr;
+    int (*dispatch)(wl_display* display) = nullptr;
+    int (*fd)(wl_display* display) = nullptr;
     wl_proxy* (*marshalFlags)(wl_proxy* proxy, std::uint32_t opcode, const wl_interface* interface,
                               std::uint32_t version, std::uint32_t flags, ...) = nullptr;
     int (*addListener)(wl_proxy* proxy, void (**implementation)(), void* data) = nullptr;
     void (*destroy)(wl_proxy* proxy) = nullptr;
     std::uint32_t (*version)(wl_proxy* proxy) = nullptr;
     const wl_interface* registryInterface = nullptr;
+    const wl_interface* callbackInterface = nullptr;
 
 private:
     WaylandClient() = default;
