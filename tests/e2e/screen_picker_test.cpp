@@ -27,6 +27,16 @@ constexpr int loupeSpan = 9;
 constexpr int loupeZoom = 10;
 constexpr int loupeOffset = 24;
 
+// The grown dialog is painted once its last row and column are its background.
+bool paintedToItsEdges(const xt::Image& dialog)
+{
+    const xt::Rgb background = dialog.pixel(0, 0);
+    const int w = dialog.width();
+    const int h = dialog.height();
+    return !dialog.firstMismatch({0, h - 1, w, 1}, background) &&
+           !dialog.firstMismatch({w - 1, 0, 1, h}, background);
+}
+
 enum class Start
 {
     Mnemonic,
@@ -77,12 +87,7 @@ protected:
             if (dialogClient().width <= before) {
                 return false;
             }
-            const xt::Image image = display().grab(dialogClient());
-            const xt::Rgb background = image.pixel(0, 0);
-            const int w = image.width();
-            const int h = image.height();
-            return !image.firstMismatch({0, h - 1, w, 1}, background) &&
-                   !image.firstMismatch({w - 1, 0, 1, h}, background);
+            return paintedToItsEdges(display().grab(dialogClient()));
         })) << "the dialog did not expand";
     }
 
@@ -574,16 +579,45 @@ TEST_F(PortalPick, APortalWithoutAPickerLeavesTheButtonDisabled)
     acceptShows(black);
 }
 
-TEST_F(PortalPick, WithoutASessionBusTheButtonIsDisabled)
+// ---- Without a session bus the portal cannot be asked, on either lane.
+
+class WithoutABus : public LaneTest<Scenario>
+{};
+
+TEST_P(WithoutABus, ThePickButtonIsDisabledAndTheShortcutStartsNothing)
 {
-    xt::Environment env = session().environment();
+    xt::Environment env = desktop().environment();
     env.erase("DBUS_SESSION_BUS_ADDRESS");
-    env["COLOUR_DIALOG_PICKER"] = "portal";
-    launchWith(env);
-    openExpanded();
-    display().pressKeys("alt+p");
-    acceptShows(black);
+    if (lane() == xt::Lane::X11) {
+        env["COLOUR_DIALOG_PICKER"] = "portal";
+    }
+    app.emplace(desktop().start(program(), {}, env));
+    window = desktop().findClient(caption);
+    driver.emplace(desktop(), window);
+    waitShown();
+    const xt::WindowId dialog = driver->openDialog();
+    driver->expand(dialog);
+    const xt::Rect c = desktop().clientRect(dialog);
+    ASSERT_TRUE(desktop().waitUntil([&] { return paintedToItsEdges(desktop().grab(c)); }));
+    const xt::Image before = desktop().grab(c);
+    desktop().pressKeys("alt+p");
+    desktop().pressKeys("ctrl+shift+p");
+    // Tab moves the focus from the hue and saturation field at the top to the luminance bar
+    // beside it; once that shows, the keys before it have been dealt with too.
+    desktop().pressKey("Tab");
+    ASSERT_TRUE(desktop().waitUntil([&] { return desktop().grab(c) != before; }));
+    // The pick button, in the lowest third, still reads and looks as it did.
+    const xt::Image after = desktop().grab(c);
+    for (int y = c.height * 2 / 3; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) {
+            ASSERT_EQ(after.pixel(x, y), before.pixel(x, y)) << "changed at " << x << "," << y;
+        }
+    }
+    driver->answer(dialog, "Return");
+    driver->expectFill(black);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lanes, WithoutABus, testing::ValuesIn(lanes(xt::allLanes)), laneName);
 
 }  // namespace
 }  // namespace e2e

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -90,10 +91,20 @@ TEST(Loupe, ShowsEachPixelAsASquareMarksTheCentreAndSpellsItOut)
     EXPECT_NE(shown.pixel(at, at) & 0xFFFFFFU, 0x123456U);
 }
 
-TEST(PortalPicker, WithoutASessionBusIsUnavailableAndSaysWhy)
+struct NoBus
+{
+    const char* name;
+    std::optional<QByteArray> address;
+    friend void PrintTo(const NoBus& b, std::ostream* os) { *os << b.name; }
+};
+
+class PortalPickerWithoutBus : public testing::TestWithParam<NoBus>
+{};
+
+TEST_P(PortalPickerWithoutBus, IsUnavailableAtOnceAndSaysWhy)
 {
     const QTemporaryDir runtime;  // no bus socket in it
-    const EnvOverride address("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
+    const EnvOverride address("DBUS_SESSION_BUS_ADDRESS", GetParam().address);
     const EnvOverride dir("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QWidget dialog;
     fw::PortalScreenPicker picker(dialog, std::chrono::seconds(1));
@@ -107,6 +118,12 @@ TEST(PortalPicker, WithoutASessionBusIsUnavailableAndSaysWhy)
     EXPECT_FALSE(picker.running());
     EXPECT_FALSE(ended);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, PortalPickerWithoutBus,
+    // Unset, and as the start leaves it so that the bus library starts no bus of its own.
+    testing::Values(NoBus{"Unset", std::nullopt}, NoBus{"Disabled", QByteArray("disabled:")}),
+    [](const testing::TestParamInfo<NoBus>& p) { return p.param.name; });
 
 // A picker of the test's own: it records what the dialog asks of it and answers when told.
 class FakePicker final : public fw::ScreenPicker

@@ -77,7 +77,11 @@ PortalScreenPicker::PortalScreenPicker(QWidget& dialog, std::chrono::millisecond
     if (sessionBusAdvertised()) {
         m_bus = QDBusConnection::sessionBus();
     }
-    if (!m_bus || !m_bus->isConnected()) {
+    if (m_bus && !m_bus->isConnected()) {
+        // Without a connection there is nothing to wait for: the check would never end.
+        m_bus.reset();
+    }
+    if (!m_bus) {
         m_reason = QCoreApplication::translate(
             "ColourDialog",
             "Picking from the screen needs the desktop's session bus, and there is none");
