@@ -120,10 +120,11 @@ protected:
     // Starts a pick with the pointer at `at`; returns once the loupe is up and the program holds
     // the pointer and the keyboard. The grabs come before the loupe, and a test's grab must not
     // race the program's, so the loupe is waited for first.
-    void startPick(xt::Point at, Start how = Start::Mnemonic)
+    void startPick(xt::Point at, Start how = Start::Mnemonic) { startPick(at, chordOf(how)); }
+    void startPick(xt::Point at, const std::string& chord)
     {
         display().moveMouse(at);
-        display().pressKeys(chordOf(how));
+        display().pressKeys(chord);
         ASSERT_TRUE(display().waitUntil([&] { return loupeAt(at).has_value(); }))
             << "no loupe beside " << at;
         ASSERT_FALSE(display().canGrabInput()) << "the input is not grabbed";
@@ -223,6 +224,42 @@ INSTANTIATE_TEST_SUITE_P(Starts, ClickPick, testing::Values(Start::Mnemonic, Sta
                          [](const testing::TestParamInfo<Start>& p) {
                              return p.param == Start::Mnemonic ? "Mnemonic" : "Shortcut";
                          });
+
+struct FocusBefore
+{
+    const char* name;
+    std::vector<std::string> keys;  // after the editor opened, with the focus in its field
+    const char* start;
+    friend void PrintTo(const FocusBefore& f, std::ostream* os) { *os << f.name; }
+};
+
+class FocusedPick : public X11Pick, public testing::WithParamInterface<FocusBefore>
+{};
+
+// Enter after a pick accepts the picked colour, not what had the focus as the pick began.
+TEST_P(FocusedPick, EnterAfterThePickAcceptsThePickedColour)
+{
+    const FocusBefore& f = GetParam();
+    openExpanded();
+    for (const std::string& k : f.keys) {
+        display().pressKeys(k);
+    }
+    startPick(leftHalf.centre(), f.start);
+    display().click(leftHalf.centre());
+    waitPickEnded();
+    EXPECT_TRUE(dialogShows(leftColour));
+    acceptShows(leftColour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, FocusedPick,
+    testing::Values(
+        // Alt+B goes to the selected swatch, Right picks the next one and keeps the focus there.
+        FocusBefore{"OnASwatch", {"alt+b", "Right"}, "ctrl+shift+p"},
+        // From the field past the bar, the six numbers and the text: the pick button, which Space
+        // presses as a click does, leaving the focus on it.
+        FocusBefore{"OnThePickButton", std::vector<std::string>(9, "Tab"), "space"}),
+    [](const testing::TestParamInfo<FocusBefore>& p) { return p.param.name; });
 
 struct KeyStep
 {

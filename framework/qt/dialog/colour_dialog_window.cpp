@@ -13,19 +13,19 @@
 #include <QShortcut>
 
 #include "accessibility/colour_accessibility.h"
+#include "accessibility/spoken_colour.h"
 #include "dialog/colour_edit.h"
 #include "dialog/colour_preview.h"
 #include "dialog/expand_button.h"
 #include "dialog/field_validator.h"
-#include "window/frame_units.h"
-#include "fw/colour_text.h"
 #include "dialog/hue_sat_field.h"
-#include "platform/wayland/last_frame.h"
 #include "dialog/lum_bar.h"
 #include "dialog/spoken_button.h"
-#include "accessibility/spoken_colour.h"
 #include "dialog/swatch.h"
 #include "dialog/swatch_grid.h"
+#include "fw/colour_text.h"
+#include "platform/wayland/last_frame.h"
+#include "window/frame_units.h"
 
 namespace fw {
 
@@ -355,6 +355,9 @@ void ColourDialogWindow::connectPicker(const PickerFactory& makePicker)
         m_state.setRgb(colour);
         refresh();
         showPicker();
+        // Enter then accepts the picked colour: a swatch or button that had the focus as the
+        // pick began would take the key for itself.
+        m_ok->setFocus(Qt::OtherFocusReason);
     };
     m_picker->cancelled = [this] { showPicker(); };
     m_picker->availabilityChanged = [this] { showPicker(); };
