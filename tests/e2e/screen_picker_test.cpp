@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -453,6 +454,159 @@ INSTANTIATE_TEST_SUITE_P(
                     ScaledStep{"OddPixelAtOneAndAHalf", "1.5", 1199, {}, rightColour},
                     ScaledStep{"RightAtOneAndAHalf", "1.5", 1198, {"Right"}, rightColour}),
     [](const testing::TestParamInfo<ScaledStep>& p) { return p.param.name; });
+
+// ---- At the screen's edges: its last device pixels, and the loupe's cells beyond them.
+
+struct EdgeCase
+{
+    const char* name;
+    int width;  // the screen's, in device pixels
+    int height;
+    const char* factor;  // QT_SCALE_FACTOR
+    // The pointer, from the screen's bottom-right pixel: (0, 0) is that pixel itself.
+    int left;
+    int up;
+    friend void PrintTo(const EdgeCase& e, std::ostream* os) { *os << e.name; }
+};
+
+class EdgePick : public ScreenPick, public testing::WithParamInterface<EdgeCase>
+{
+protected:
+    std::list<xt::CoverWindow> covers;
+
+    [[nodiscard]] xt::SessionScreen screen() const override
+    {
+        return {.width = GetParam().width, .height = GetParam().height, .resources = {}};
+    }
+
+    // The bottom-right 16 x 16 pixels of the screen: its last row, its last two columns and its
+    // corner pixel each a colour of their own, the rest one more.
+    [[nodiscard]] std::optional<xt::Rgb> colourAt(int x, int y) const
+    {
+        const int w = GetParam().width;
+        const int h = GetParam().height;
+        if (x >= w || y >= h) {
+            return std::nullopt;
+        }
+        if (x == w - 1 && y == h - 1) {
+            return 0xF0E010;
+        }
+        if (y == h - 1) {
+            return 0x30C040;
+        }
+        if (x == w - 1) {
+            return 0xE02080;
+        }
+        if (x == w - 2) {
+            return 0x2050F0;
+        }
+        return 0x806040;
+    }
+};
+
+// Every device pixel of the screen can be picked, the last ones too, and the loupe shows those
+// it holds; the cells past the screen's edge are drawn as no colour of the screen.
+TEST_P(EdgePick, TheLastDevicePixelsArePickedAndShownAndCellsPastTheEdgeAreNoColour)
+{
+    const EdgeCase& e = GetParam();
+    const int w = e.width;
+    const int h = e.height;
+    constexpr int area = 16;
+    for (const xt::Rect& r :
+         {xt::Rect{w - area, h - area, area - 2, area - 1}, xt::Rect{w - 2, h - area, 1, area - 1},
+          xt::Rect{w - 1, h - area, 1, area - 1}, xt::Rect{w - area, h - 1, area - 1, 1},
+          xt::Rect{w - 1, h - 1, 1, 1}}) {
+        covers.emplace_back(display(), r, *colourAt(r.x, r.y)).show();
+    }
+    scale = std::stod(e.factor);
+    xt::Environment env = session().environment();
+    env["QT_SCALE_FACTOR"] = e.factor;
+    app.emplace(session().start(program(), {}, env));
+    window = display().findClient(caption);
+    ASSERT_TRUE(display().waitUntil([&] { return display().mapped(window); }));
+    openExpanded();
+    const xt::Point at{w - 1 - e.left, h - 1 - e.up};
+    display().moveMouse(at);
+    display().pressKeys("alt+p");
+    const int loupeWidth = static_cast<int>(std::lround((loupeSpan * loupeZoom + 2) * scale));
+    std::optional<xt::Rect> loupe;
+    ASSERT_TRUE(display().waitUntil([&] {
+        for (const xt::Rect& r : topLevels()) {
+            if (std::abs(r.width - loupeWidth) <= 1) {
+                loupe = r;
+            }
+        }
+        return loupe.has_value();
+    })) << "no loupe";
+    ASSERT_FALSE(display().canGrabInput()) << "the input is not grabbed";
+
+    EXPECT_TRUE(screenShows(desktop(), *loupe, [&](const xt::Image& image) {
+        std::optional<std::string> complaint;
+        constexpr int half = loupeSpan / 2;
+        const auto device = [&](int units) { return static_cast<int>(std::lround(units * scale)); };
+        for (int row = 0; row < loupeSpan && !complaint; ++row) {
+            for (int column = 0; column < loupeSpan && !complaint; ++column) {
+                const xt::Point middle{device(1 + column * loupeZoom + loupeZoom / 2),
+                                       device(1 + row * loupeZoom + loupeZoom / 2)};
+                const bool centre = row == half && column == half;
+                // The centre's mark comes near its middle when scaled.
+                const int reach = centre ? 0 : 3;
+                const xt::Rect square{middle.x - reach, middle.y - reach, 2 * reach + 1,
+                                      2 * reach + 1};
+                const std::optional<xt::Rgb> expected =
+                    colourAt(at.x + column - half, at.y + row - half);
+                std::ostringstream os;
+                if (expected) {
+                    if (const auto m = image.firstMismatch(square, *expected)) {
+                        os << "cell " << column << "," << row << ": " << *m;
+                    }
+                } else if (!image.firstMismatch(square, image.pixel(square.x, square.y))) {
+                    os << "cell " << column << "," << row << ", past the edge, is one colour, "
+                       << xt::toHex(image.pixel(square.x, square.y));
+                }
+                if (!os.str().empty()) {
+                    complaint = os.str();
+                }
+            }
+        }
+        return complaint;
+    }));
+
+    display().pressKey("Return");
+    waitPickEnded();
+    const xt::Rgb picked = *colourAt(at.x, at.y);
+    EXPECT_TRUE(dialogShows(picked));
+    display().pressKey("Return");
+    ASSERT_TRUE(display().waitUntil([&] { return !display().exists(dialog); }));
+    const xt::Rect c = display().clientRect(window);
+    EXPECT_TRUE(screenShows(desktop(), {c.right() - 20, c.bottom() - 20, 10, 10},
+                            [&](const xt::Image& image) {
+                                std::optional<std::string> complaint;
+                                if (const auto m = image.firstMismatch(picked)) {
+                                    std::ostringstream os;
+                                    os << "the main window: " << *m;
+                                    complaint = os.str();
+                                }
+                                return complaint;
+                            }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, EdgePick,
+    testing::Values(EdgeCase{"CornerAtOne", 1280, 1024, "1", 0, 0},
+                    EdgeCase{"LastColumnAtOneAndAQuarter", 1366, 768, "1.25", 0, 7},
+                    EdgeCase{"CornerAtOneAndAQuarter", 1366, 768, "1.25", 0, 0},
+                    EdgeCase{"LastRowAtOneAndAHalf", 1280, 1024, "1.5", 8, 0},
+                    // The loupe's last rows: the screen's last one, then none.
+                    EdgeCase{"Row1019AtOneAndAHalf", 1280, 1024, "1.5", 8, 4},
+                    EdgeCase{"Row1021AtOneAndAHalf", 1280, 1024, "1.5", 8, 2},
+                    EdgeCase{"Row1022AtOneAndAHalf", 1280, 1024, "1.5", 8, 1},
+                    // Two device pixels past the last whole unit each way; big enough for the
+                    // grown dialog.
+                    EdgeCase{"LastColumnAtThree", 2300, 2048, "3", 0, 7},
+                    EdgeCase{"SecondLastColumnAtThree", 2300, 2048, "3", 1, 7},
+                    EdgeCase{"LastRowAtThree", 2300, 2048, "3", 8, 0}),
+    [](const testing::TestParamInfo<EdgeCase>& p) { return p.param.name; });
 
 TEST_F(X11Pick, APointerHeldByAnotherProgramEndsThePickAtOnceAndSaysSo)
 {

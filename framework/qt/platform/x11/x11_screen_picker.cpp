@@ -1,5 +1,6 @@
 #include "platform/x11/x11_screen_picker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -69,39 +70,41 @@ std::optional<X11ScreenPicker::Pointer> X11ScreenPicker::pointer() const
 QImage X11ScreenPicker::pixelsAround(const Pointer& at) const
 {
     constexpr int half = Loupe::Span / 2;
-    QImage pixels(Loupe::Span, Loupe::Span, QImage::Format_RGB32);
-    pixels.fill(Qt::black);
+    QImage pixels(Loupe::Span, Loupe::Span, QImage::Format_ARGB32);
+    pixels.fill(Qt::transparent);
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();
     }
-    if (screen == nullptr) {
+    const QPoint corner = at.at - QPoint(half, half);
+    const QRect wanted = QRect(corner, QSize(Loupe::Span, Loupe::Span)) & QRect({}, m_rootSize);
+    if (screen == nullptr || wanted.isEmpty()) {
         return pixels;
     }
-    // The toolkit takes the area in its own scaled pixels and rounds it to device pixels: ask
-    // for an area that covers every device pixel wanted, and find them in what comes back.
+    // The toolkit takes the area in its own scaled units and rounds its corner and its size to
+    // device pixels each on its own: one unit more on each side covers every device pixel
+    // wanted. Where that reaches past the screen, a size of -1 by -1 asks for everything up to
+    // its edges instead, in device pixels (a single negative figure leaves the other unscaled).
     const qreal scale = screen->devicePixelRatio();
-    const auto toLogical = [scale](int device, bool up) {
+    const auto units = [scale](int device, bool up) {
         const double v = device / scale;
         return static_cast<int>(up ? std::ceil(v) : std::floor(v));
     };
-    const int maxX = toLogical(m_rootSize.width(), false);
-    const int maxY = toLogical(m_rootSize.height(), false);
-    const int left = std::clamp(toLogical(at.at.x() - half, false), 0, maxX);
-    const int top = std::clamp(toLogical(at.at.y() - half, false), 0, maxY);
-    const int right = std::clamp(toLogical(at.at.x() + half + 1, true), 0, maxX);
-    const int bottom = std::clamp(toLogical(at.at.y() + half + 1, true), 0, maxY);
-    if (right <= left || bottom <= top) {
-        return pixels;
-    }
-    const QImage grabbed =
-        screen->grabWindow(at.root, left, top, right - left, bottom - top).toImage();
+    const int left = std::max(units(wanted.left(), false) - 1, 0);
+    const int top = std::max(units(wanted.top(), false) - 1, 0);
+    const int width = units(wanted.right() + 1, true) + 1 - left;
+    const int height = units(wanted.bottom() + 1, true) + 1 - top;
     const QPoint origin(qRound(left * scale), qRound(top * scale));
-    for (int y = 0; y < Loupe::Span; ++y) {
-        for (int x = 0; x < Loupe::Span; ++x) {
-            const QPoint p = at.at + QPoint(x - half, y - half) - origin;
+    const bool pastTheEdge = origin.x() + qRound(width * scale) > m_rootSize.width() ||
+                             origin.y() + qRound(height * scale) > m_rootSize.height();
+    const QImage grabbed =
+        screen->grabWindow(at.root, left, top, pastTheEdge ? -1 : width, pastTheEdge ? -1 : height)
+            .toImage();
+    for (int y = wanted.top(); y <= wanted.bottom(); ++y) {
+        for (int x = wanted.left(); x <= wanted.right(); ++x) {
+            const QPoint p = QPoint(x, y) - origin;
             if (grabbed.valid(p)) {
-                pixels.setPixel(x, y, grabbed.pixel(p));
+                pixels.setPixel(QPoint(x, y) - corner, grabbed.pixel(p) | 0xFF000000U);
             }
         }
     }

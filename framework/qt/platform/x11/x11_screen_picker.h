@@ -42,7 +42,7 @@ private:
         unsigned int root = 0;
     };
     [[nodiscard]] std::optional<Pointer> pointer() const;
-    // Loupe::Span square of device pixels centred on `at`; black off the screen.
+    // Loupe::Span square of device pixels centred on `at`; transparent off the screen.
     [[nodiscard]] QImage pixelsAround(const Pointer& at) const;
     void follow();
     void step(int dx, int dy);
