@@ -281,6 +281,24 @@ protected:
         desktop().typeText(text);
     }
 
+    // A refused text is framed in the refusal's red: some row of the dialog holds a run of it.
+    [[nodiscard]] bool showsRefusal() const
+    {
+        constexpr xt::Rgb refusal = 0xC00000;
+        constexpr int run = 20;
+        const xt::Image image = desktop().grab(dialogClient());
+        for (int y = 0; y < image.height(); ++y) {
+            int length = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                length = image.pixel(x, y) == refusal ? length + 1 : 0;
+                if (length == run) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     [[nodiscard]] testing::AssertionResult swatchShows(const xt::Rect& swatch, xt::Rgb colour) const
     {
         return screenShows(desktop(), swatch, filledWith(colour, "the swatch's "));
@@ -802,6 +820,10 @@ TEST_P(MisspeltColour, KeepsTheDialogOpenUntilTheTextIsAColour)
     expand();
     typeInto('x', m.text);
     desktop().pressKey("Return");
+    // The answer to that Enter is awaited before anything else is typed: a dialog that took the
+    // text as its old colour would have gone by now.
+    ASSERT_TRUE(desktop().waitUntil([&] { return desktop().exists(dialog) && showsRefusal(); }))
+        << "the text was not marked as refused";
     if (m.thenEscape) {
         desktop().pressKey("Escape");
         waitClosed();

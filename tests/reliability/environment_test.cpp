@@ -253,6 +253,23 @@ INSTANTIATE_TEST_SUITE_P(
                         1,
                         "too few file descriptors: the limit is 8 with * open, and a run "
                         "needs 32 (raise it with ulimit -n)"},
+        // On the boundary, the three standard descriptors open: the count of those open is
+        // exact, or one of these fails.
+        EnvironmentCase{"DescriptorsJustEnough",
+                        {"prlimit", "--nofile=32:32", "--"},
+                        {},
+                        {},
+                        24,
+                        Action::DialogAndClose},
+        EnvironmentCase{"DescriptorsOneShort",
+                        {"prlimit", "--nofile=31:31", "--"},
+                        {},
+                        {},
+                        24,
+                        Action::None,
+                        1,
+                        "too few file descriptors: the limit is 31 with 3 open, and a run "
+                        "needs 32 (raise it with ulimit -n)"},
         EnvironmentCase{"LittleAddressSpace",
                         {"prlimit", "--as=100000000", "--"},
                         {},

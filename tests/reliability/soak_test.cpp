@@ -19,8 +19,8 @@
 #include "fw/app.h"
 #include "fw/colour_model.h"
 #include "ip/dialog_driver.h"
-#include "window/native_window.h"
 #include "proc.h"
+#include "window/native_window.h"
 
 namespace rel {
 namespace {

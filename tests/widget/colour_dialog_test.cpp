@@ -18,15 +18,15 @@
 
 #include "dialog/colour_edit.h"
 #include "dialog/expand_button.h"
+#include "dialog/hue_sat_field.h"
+#include "dialog/lum_bar.h"
+#include "dialog/swatch.h"
+#include "dialog/swatch_grid.h"
 #include "fw/colour_dialog.h"
 #include "fw/colour_model.h"
 #include "fw/wnd.h"
-#include "dialog/hue_sat_field.h"
 #include "ip/dialog_driver.h"
-#include "dialog/lum_bar.h"
 #include "window/native_window.h"
-#include "dialog/swatch.h"
-#include "dialog/swatch_grid.h"
 
 namespace {
 

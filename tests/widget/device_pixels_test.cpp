@@ -13,11 +13,11 @@
 #include <QTest>
 
 #include "dialog/contrast.h"
-#include "fw/hsl.h"
 #include "dialog/hue_sat_field.h"
 #include "dialog/lum_bar.h"
 #include "dialog/swatch.h"
 #include "dialog/swatch_grid.h"
+#include "fw/hsl.h"
 
 namespace {
 

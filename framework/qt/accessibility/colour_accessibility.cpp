@@ -3,15 +3,15 @@
 #include <QAccessible>
 #include <QDialog>
 
-#include "dialog/colour_edit.h"
 #include "accessibility/dialog_accessible.h"
 #include "accessibility/edit_accessible.h"
+#include "accessibility/picking_control_accessible.h"
+#include "accessibility/swatch_accessible.h"
+#include "dialog/colour_edit.h"
 #include "dialog/hue_sat_field.h"
 #include "dialog/lum_bar.h"
-#include "accessibility/picking_control_accessible.h"
 #include "dialog/spoken_button.h"
 #include "dialog/swatch.h"
-#include "accessibility/swatch_accessible.h"
 #include "dialog/swatch_grid.h"
 
 namespace fw {

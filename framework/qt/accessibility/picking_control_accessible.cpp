@@ -6,9 +6,9 @@
 
 #include <QCoreApplication>
 
-#include "fw/colour_model.h"
 #include "dialog/hue_sat_field.h"
 #include "dialog/lum_bar.h"
+#include "fw/colour_model.h"
 
 namespace fw {
 

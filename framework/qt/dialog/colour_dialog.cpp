@@ -9,6 +9,7 @@
 #include "dialog/colour_dialog_window.h"
 #include "fw/wnd.h"
 #include "window/native_window.h"
+#include "window/placement.h"
 
 int CColorDialog::DoModal()
 {

@@ -24,7 +24,7 @@
 #include "dialog/swatch.h"
 #include "dialog/swatch_grid.h"
 #include "fw/colour_text.h"
-#include "platform/wayland/last_frame.h"
+#include "platform/platform.h"
 #include "window/frame_units.h"
 
 namespace fw {
@@ -490,7 +490,7 @@ void ColourDialogWindow::accept()
 void ColourDialogWindow::done(int result)
 {
     m_picker->cancel();
-    awaitLastFrame(*this);
+    Platform::current().awaitLastFrame(*this);
     QDialog::done(result);
 }
 

@@ -8,7 +8,7 @@
 #include "dialog/device_pixels.h"
 #include "dialog/focus_frame.h"
 #include "dialog/key_steps.h"
-#include "platform/x11/native_pointer.h"
+#include "platform/platform.h"
 
 namespace fw {
 
@@ -34,7 +34,7 @@ PickingControl::Pixel PickingControl::pixelAt(const QMouseEvent& event) const
     // The window system's own events may have lost the device pixel on the way; it is asked for
     // again. What is painted is in the window's device pixels, and so is the pointer.
     if (event.spontaneous() && !m_deviceColours.isEmpty()) {
-        if (const auto device = pointerInWindow(*this)) {
+        if (const auto device = Platform::current().pointerInWindow(*this)) {
             return {*device - m_deviceColours.topLeft(), m_deviceColours.size()};
         }
     }

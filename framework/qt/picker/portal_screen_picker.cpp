@@ -8,13 +8,12 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
-#include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QVariantMap>
 #include <QWidget>
 
 #include "fw/colour_fractions.h"
+#include "platform/platform.h"
+#include "startup/session_bus.h"
 
 namespace fw {
 
@@ -30,16 +29,6 @@ constexpr unsigned int PickColorVersion = 2;
 void complain(const QString& what)
 {
     std::fprintf(stderr, "colour-dialog: %s\n", qPrintable(what));
-}
-
-// Connecting to a bus that is not there would have the bus library try to start one.
-bool sessionBusAdvertised()
-{
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
-        return true;
-    }
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo::exists(QDir(runtime).filePath(QStringLiteral("bus")));
 }
 
 // The colour a response carries, if it carries exactly three fractions in [0, 1].
@@ -74,6 +63,7 @@ PortalScreenPicker::PortalScreenPicker(QWidget& dialog, std::chrono::millisecond
         withdraw();
         finish(std::nullopt);
     });
+    // Connecting to a bus that is not there would have the bus library try to start one.
     if (sessionBusAdvertised()) {
         m_bus = QDBusConnection::sessionBus();
     }
@@ -168,10 +158,7 @@ void PortalScreenPicker::start()
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
     listen(PortalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token);
 
-    QString parent;
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        parent = QStringLiteral("x11:%1").arg(m_dialog.winId(), 0, 16);
-    }
+    const QString parent = Platform::current().portalParent(m_dialog);
     QDBusMessage pick =
         QDBusMessage::createMethodCall(Portal, PortalPath, Screenshot, QStringLiteral("PickColor"));
     pick << parent << QVariantMap{{QStringLiteral("handle_token"), token}};

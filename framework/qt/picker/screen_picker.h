@@ -46,7 +46,8 @@ protected:
 };
 
 // The picker for the platform the program runs on, for a pick started from `dialog`, which must
-// outlive it. COLOUR_DIALOG_PICKER=portal chooses the portal on X11 too.
+// outlive it: the program's own on X11 (unless COLOUR_DIALOG_PICKER=portal), the desktop
+// portal's elsewhere.
 [[nodiscard]] std::unique_ptr<ScreenPicker> makeScreenPicker(QWidget& dialog);
 
 }  // namespace fw

@@ -3,27 +3,27 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
-#include <xcb/xcb.h>
 #include <QApplication>
 #include <QMetaObject>
 
 #include "backend.h"
 #include "fw/app.h"
 #include "fw/startup_options.h"
-#include "platform/x11/lost_window_watch.h"
+#include "platform/early_start.h"
+#include "platform/platform.h"
 #include "startup/start_environment.h"
 #include "startup/start_guard.h"
 #include "startup/toolkit.h"
 #include "translations/translations.h"
-#include "platform/wayland/wayland_log.h"
-#include "platform/x11/x11_startup.h"
 
 #ifndef FW_PROGRAM_VERSION
 #define FW_PROGRAM_VERSION "0"
 #endif
+
+namespace fw {
 
 namespace {
 
@@ -43,19 +43,19 @@ int writeOut(const std::string& program, const std::string& text)
     }
     const int error = errno;
     std::fprintf(stderr, "%s: write error: %s\n", program.c_str(), std::strerror(error));
-    return fw::ExitCannotStart;
+    return ExitCannotStart;
 }
 
-}  // namespace
-
-namespace fw {
-
-int runApplication(int argc, char** argv)
+int refuse(const std::string& program, const StartRefusal& refusal)
 {
-    const StartupOptions options =
-        parseStartupOptions(std::span<const char* const>(argv, static_cast<std::size_t>(argc)));
-    const std::string program = baseName(argc > 0 ? argv[0] : nullptr);
-    Translations translations;
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), refusal.line.c_str());
+    return refusal.exitCode;
+}
+
+// The exit code of a command line that asks for no run: help, the version, or a usage error.
+std::optional<int> answerWithoutRunning(const StartupOptions& options, const std::string& program,
+                                        const Translations& translations)
+{
     switch (options.action) {
         case StartupOptions::Action::Help:
             return writeOut(
@@ -71,75 +71,84 @@ int runApplication(int argc, char** argv)
         case StartupOptions::Action::Run:
             break;
     }
+    return std::nullopt;
+}
 
+// The toolkit, started with its messages held back so that a failure to start says one line,
+// and the platform it chose.
+std::unique_ptr<Toolkit> startToolkit(ToolkitArguments& args, const std::string& program,
+                                      const StartupOptions& options)
+{
+    std::unique_ptr<EarlyStart> early = Platform::prepare(args.list());
+    std::unique_ptr<Toolkit> toolkit;
+    {
+        const StartGuard guard(program, options);
+        toolkit = std::make_unique<Toolkit>(args);
+    }
+    Platform::choose(std::move(early));
+    return toolkit;
+}
+
+void configureToolkit(const CWinApp& app, const std::string& program, Translations& translations)
+{
+    // The loop ends when the main window is destroyed, not when the last window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    translations.install();
+    QCoreApplication::setApplicationName(QString::fromUtf8(app.m_pszAppName));
+    QGuiApplication::setDesktopFileName(QString::fromStdString(program));
+}
+
+// The application's own start and its loop; the exit code of the run.
+int runInstance(CWinApp& app, int showCommand)
+{
+    Platform& platform = Platform::current();
+    app.m_nCmdShow = showCommand;
+    const bool started = app.InitApplication() != FALSE && app.InitInstance() != FALSE;
+    if (started) {
+        // The main window's map request goes out now, so that the window system maps it while
+        // the font database for the first paint is built.
+        platform.flush();
+    }
+    platform.finishStart();
+    const int code = started ? app.Run() : app.ExitInstance();
+    // Windows destroyed during the last turn of the loop are still waiting to be deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return code;
+}
+
+}  // namespace
+
+int runApplication(int argc, char** argv)
+{
+    const StartupOptions options =
+        parseStartupOptions(std::span<const char* const>(argv, static_cast<std::size_t>(argc)));
+    const std::string program = baseName(argc > 0 ? argv[0] : nullptr);
+    Translations translations;
+    if (const auto answered = answerWithoutRunning(options, program, translations)) {
+        return *answered;
+    }
     if (const auto refusal = prepareToStart()) {
-        std::fprintf(stderr, "%s: %s\n", program.c_str(), refusal->line.c_str());
-        return refusal->exitCode;
+        return refuse(program, *refusal);
     }
     CWinApp* app = currentApp();
     if (app == nullptr) {
         std::fprintf(stderr, "%s: no application object\n", program.c_str());
         return EXIT_FAILURE;
     }
+    // Named after the program, unless it names itself.
     app->m_derivedName = program;
     if (app->m_pszAppName == nullptr) {
         app->m_pszAppName = app->m_derivedName.c_str();
     }
 
-    // The toolkit keeps references to argc and argv for its whole life.
-    std::vector<std::string> args = options.toolkitArgs;
-    std::vector<char*> toolkitArgv;
-    toolkitArgv.reserve(args.size() + 1);
-    for (std::string& a : args) {
-        toolkitArgv.push_back(a.data());
-    }
-    toolkitArgv.push_back(nullptr);
-    int toolkitArgc = static_cast<int>(args.size());
-
-    X11StartupProbe startup(args);
-    std::unique_ptr<Toolkit> toolkit;
-    {
-        const StartGuard guard(program, options);
-        fw::routeWaylandLogThroughToolkit();
-        toolkit = std::make_unique<Toolkit>(toolkitArgc, toolkitArgv.data(), startup);
-    }
+    ToolkitArguments args(options.toolkitArgs);
+    const std::unique_ptr<Toolkit> toolkit = startToolkit(args, program, options);
     if (const auto refusal = checkScreen()) {
-        std::fprintf(stderr, "%s: %s\n", program.c_str(), refusal->line.c_str());
-        return refusal->exitCode;
+        return refuse(program, *refusal);
     }
-    // Gone before the toolkit, which it is registered with.
-    LostWindowWatch lostWindows;
-    QCoreApplication::instance()->installNativeEventFilter(&lostWindows);
-    // The loop ends when the main window is destroyed, not when the last window closes.
-    QApplication::setQuitOnLastWindowClosed(false);
-    translations.install();
-    QCoreApplication::setApplicationName(QString::fromUtf8(app->m_pszAppName));
-    QGuiApplication::setDesktopFileName(QString::fromStdString(program));
-
-    app->m_nCmdShow = options.showCommand;
-    const bool started = app->InitApplication() != FALSE && app->InitInstance() != FALSE;
-    if (const auto* x11 = toolkit->nativeInterface<QNativeInterface::QX11Application>();
-        started && x11 != nullptr && x11->connection() != nullptr) {
-        // The main window's map request goes out now, so that the window manager maps it while
-        // the font database for the first paint is built.
-        xcb_flush(x11->connection());
-    }
-    startup.awaitFontConfiguration();
-    const int code = started ? app->Run() : app->ExitInstance();
-    // Windows destroyed during the last turn of the loop are still waiting to be deleted.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (fw::toolkitOnWayland()) {
-        // The toolkit's Wayland connection (Qt 6.4) can deadlock as it is taken down: its event
-        // thread waits for a read the main thread prepared and never finishes, and the process
-        // hangs after its window has closed. Everything of the program's own is gone by now,
-        // and nothing of the toolkit's is left to save, so the process ends here.
-        std::fflush(nullptr);
-        std::_Exit(code);
-    }
-    // The start-up guard took itself off the message handler as its block ended; the analyser
-    // loses that once the application's calls are out of its sight.
-    // NOLINTNEXTLINE(clang-analyzer-core.StackAddressEscape)
-    return code;
+    configureToolkit(*app, program, translations);
+    const int code = runInstance(*app, options.showCommand);
+    return Platform::current().endRun(code);
 }
 
 }  // namespace fw

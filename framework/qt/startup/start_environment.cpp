@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,12 +11,13 @@
 #include <string_view>
 #include <system_error>
 
-#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "fw/start_checks.h"
 #include "fw/startup_options.h"
+#include "platform/platform.h"
+#include "startup/session_bus.h"
 
 namespace fw {
 
@@ -80,46 +80,6 @@ std::optional<std::string_view> variable(const char* name)
     return value != nullptr ? std::optional<std::string_view>(value) : std::nullopt;
 }
 
-// Without a session bus libdbus would run dbus-launch, which starts a bus daemon and writes
-// under the home directory; the accessibility bridge is the only one asking, and it does without.
-// An address of a kind no transport knows makes libdbus fail at once. The bus libdbus finds on
-// its own, $XDG_RUNTIME_DIR/bus, is left to it.
-void refuseBusAutolaunch()
-{
-    if (variable("DBUS_SESSION_BUS_ADDRESS")) {
-        return;
-    }
-    if (const auto runtime = variable("XDG_RUNTIME_DIR")) {
-        const std::string socket = std::string(*runtime) + "/bus";
-        struct stat st
-        {};
-        if (::stat(socket.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::getuid()) {
-            return;
-        }
-    }
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);  // NOLINT(concurrency-mt-unsafe)
-}
-
-bool x11TrueColour()
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr) {
-        return true;
-    }
-    // From the connection's setup: no round trip.
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x11->connection())).data;
-    for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem != 0;
-         xcb_depth_next(&depths)) {
-        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem != 0;
-             xcb_visualtype_next(&visuals)) {
-            if (visuals.data->visual_id == screen->root_visual) {
-                return visuals.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR;
-            }
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 std::optional<StartRefusal> prepareToStart()
@@ -145,9 +105,7 @@ std::optional<StartRefusal> checkScreen()
     if (screen == nullptr) {
         return std::nullopt;
     }
-    const bool trueColour =
-        QGuiApplication::platformName() != QLatin1String("xcb") || x11TrueColour();
-    if (auto line = screenColourShortage(screen->depth(), trueColour)) {
+    if (auto line = screenColourShortage(screen->depth(), Platform::current().trueColourScreen())) {
         return StartRefusal{ExitCannotStart, std::move(*line)};
     }
     return std::nullopt;

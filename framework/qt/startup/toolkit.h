@@ -1,29 +1,44 @@
-// The toolkit's application object, carrying what the program learnt before it existed.
+// The toolkit's application object, with the command-line arguments it keeps for its whole life.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include <QApplication>
 
-#include "platform/x11/x11_startup.h"
-
 namespace fw {
+
+// argc and argv as the toolkit wants them, pointing into strings of their own.
+class ToolkitArguments
+{
+public:
+    explicit ToolkitArguments(std::vector<std::string> args);
+    ToolkitArguments(const ToolkitArguments&) = delete;
+    ToolkitArguments& operator=(const ToolkitArguments&) = delete;
+    ToolkitArguments(ToolkitArguments&&) = delete;
+    ToolkitArguments& operator=(ToolkitArguments&&) = delete;
+    ~ToolkitArguments() = default;
+
+    [[nodiscard]] const std::vector<std::string>& list() const noexcept { return m_args; }
+    [[nodiscard]] int& argc() noexcept { return m_argc; }
+    [[nodiscard]] char** argv() noexcept { return m_argv.data(); }
+
+private:
+    std::vector<std::string> m_args;
+    std::vector<char*> m_argv;
+    int m_argc;
+};
 
 class Toolkit final : public QApplication
 {
 public:
-    // The probe is started before the toolkit, so that the two run side by side.
-    Toolkit(int& argc, char** argv, X11StartupProbe& startup)
-        : QApplication(argc, argv), m_startup(startup)
-    {}
-
-    // The running program's, or null under another application object (a test's).
-    [[nodiscard]] static Toolkit* instance() noexcept
-    {
-        return dynamic_cast<Toolkit*>(QCoreApplication::instance());
-    }
-    [[nodiscard]] X11StartupProbe& startup() const noexcept { return m_startup; }
-
-private:
-    X11StartupProbe& m_startup;
+    explicit Toolkit(ToolkitArguments& args);
+    Toolkit(const Toolkit&) = delete;
+    Toolkit& operator=(const Toolkit&) = delete;
+    Toolkit(Toolkit&&) = delete;
+    Toolkit& operator=(Toolkit&&) = delete;
+    // The platform, a child of this, goes first: it is registered with the toolkit.
+    ~Toolkit() override;
 };
 
 }  // namespace fw

@@ -21,15 +21,14 @@ int unitsOver(int devicePixels, double scale)
     return static_cast<int>(std::ceil(devicePixels / scale - 1e-9));
 }
 
-// `frame` moved as little as it takes to lie within `area`, its top left first.
+}  // namespace
+
 QRect fitted(QRect frame, const QRect& area)
 {
     frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
     frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
     return frame;
 }
-
-}  // namespace
 
 QRect clientInFrame(const QRect& outer, const QMargins& frame, double scale)
 {

@@ -19,6 +19,9 @@ namespace fw {
 // by it stays inside whatever it was fitted into.
 [[nodiscard]] QMargins frameInUnits(const QMargins& frame, double scale);
 
+// `frame` moved as little as it takes to lie within `area`, its top left first.
+[[nodiscard]] QRect fitted(QRect frame, const QRect& area);
+
 // The scale of the screen that holds `point`, or of the primary screen; 1 without any.
 [[nodiscard]] double scaleAt(QPoint point);
 

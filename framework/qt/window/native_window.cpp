@@ -1,15 +1,15 @@
 #include "window/native_window.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QWindow>
+
+#include "platform/platform.h"
 
 namespace fw {
 
@@ -34,14 +34,6 @@ bool blockedByModal(const QWidget& widget)
     }
     return modal->windowModality() == Qt::ApplicationModal ? !ownedByModal : ownsModal;
 }
-
-// The Wayland toolkit applies a change of keyboard focus only after a round trip, and from the
-// last change it saw: a second click on the blocked window while the compositor was still
-// giving the keyboard back to the dialog reads as no change at all, and nothing would hand it
-// back again. So each hand-back looks once more a little later, a few times at most: a
-// compositor whose policy refuses activation is not asked without end.
-constexpr int handBackTries = 3;
-constexpr std::chrono::milliseconds handBackWait{100};
 
 }  // namespace
 
@@ -216,25 +208,18 @@ void FrameWidget::changeEvent(QEvent* event)
     // activate this window itself as well, and the last request wins.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         QMetaObject::invokeMethod(
-            this, [this] { handBackKeyboard(handBackTries); }, Qt::QueuedConnection);
+            this, [this] { handBackKeyboard(); }, Qt::QueuedConnection);
     }
     QWidget::changeEvent(event);
 }
 
-void FrameWidget::handBackKeyboard(int tries)
+void FrameWidget::handBackKeyboard()
 {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || modal == this || !modal->isVisible()) {
         return;
     }
-    modal->activateWindow();
-    if (tries > 1) {
-        QTimer::singleShot(handBackWait, this, [this, tries] {
-            if (isActiveWindow()) {
-                handBackKeyboard(tries - 1);
-            }
-        });
-    }
+    Platform::current().handBackKeyboard(*this, *modal);
 }
 
 ButtonWidget::ButtonWidget(CWnd& owner, const QString& caption, QWidget* parent)

@@ -93,9 +93,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Gives the keyboard to the modal dialog that blocks this window; `tries` counts this
-    // request and the later looks.
-    void handBackKeyboard(int tries);
+    // Gives the keyboard to the modal dialog that blocks this window.
+    void handBackKeyboard();
 
     std::optional<QSize> m_outerSize;
 };
@@ -105,14 +104,5 @@ class ButtonWidget final : public QPushButton, public NativeWindow
 public:
     ButtonWidget(CWnd& owner, const QString& caption, QWidget* parent);
 };
-
-// The margins the window manager will put around a top-level window with these flags, asked
-// for before the window is mapped so that it maps at its final place and size. In device
-// pixels; empty when unknown.
-[[nodiscard]] QMargins frameMarginsBeforeMap(Qt::WindowFlags flags);
-
-// Places a top-level window that is not shown yet so that its frame is centred over its owner's
-// frame (or the screen), kept on the owner's screen.
-void placeCentredOver(QWidget& window, const QWidget* owner);
 
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include "backend.h"
+#include "platform/platform.h"
 #include "window/frame_units.h"
 #include "window/native_window.h"
 
@@ -152,7 +153,7 @@ BOOL CFrameWnd::Create(LPCTSTR /*lpszClassName*/, LPCTSTR lpszWindowName, DWORD 
         // The rectangle is the outer one, title bar and borders included.
         const QRect r(static_cast<int>(outer.left), static_cast<int>(outer.top),
                       static_cast<int>(outer.Width()), static_cast<int>(outer.Height()));
-        const QMargins m = fw::frameMarginsBeforeMap(frame->windowFlags());
+        const QMargins m = fw::Platform::current().frameMarginsBeforeMap(frame->windowFlags());
         frame->setGeometry(fw::clientInFrame(r, m, fw::scaleAt(r.center())));
         if (m.isNull()) {
             frame->keepOuterSize(r.size());

@@ -223,6 +223,9 @@ Process::Process(const std::string& program, const std::vector<std::string>& arg
         ::dup2(devNull.get(), 0);
         ::dup2(out.write.get(), 1);
         ::dup2(err.write.get(), 2);
+        // The program starts with the three standard descriptors only, as from a shell: what
+        // the test process holds open is none of its business.
+        ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
         int error = 0;
         if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) {
             error = errno;

@@ -9,8 +9,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/wayland/wayland_log.h"
-
 namespace fw {
 
 namespace {
@@ -49,10 +47,10 @@ private:
 
 }  // namespace
 
-void awaitLastFrame(QWidget& window)
+void awaitFrameThread(QWidget& window)
 {
     QWindow* const handle = window.windowHandle();
-    if (handle == nullptr || !handle->isExposed() || !toolkitOnWayland()) {
+    if (handle == nullptr || !handle->isExposed()) {
         return;
     }
     // Nothing more is drawn, so the frame waited for is the last one asked for.

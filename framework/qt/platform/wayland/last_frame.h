@@ -7,9 +7,9 @@ class QWidget;
 
 namespace fw {
 
-// On Wayland, returns once the compositor has taken the window's last frame and the toolkit is
-// done with it, or after the toolkit's own wait for a frame has passed; at once elsewhere. The
-// window draws nothing more and no input is handled meanwhile: it is about to go.
-void awaitLastFrame(QWidget& window);
+// Returns once the compositor has taken the window's last frame and the toolkit is done with it,
+// or after the toolkit's own wait for a frame has passed. The window draws nothing more and no
+// input is handled meanwhile: it is about to go.
+void awaitFrameThread(QWidget& window);
 
 }  // namespace fw

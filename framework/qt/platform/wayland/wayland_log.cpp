@@ -6,7 +6,6 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -32,11 +31,6 @@ void forwardLine(const char* format, va_list args)
 void routeWaylandLogThroughToolkit()
 {
     wl_log_set_handler_client(&forwardLine);
-}
-
-bool toolkitOnWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 }  // namespace fw

@@ -1,3 +1,5 @@
+#include "platform/x11/frame_extents.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -12,17 +14,8 @@
 #include <xcb/xcb.h>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QWindow>
 
-#include "window/frame_units.h"
-#include "window/native_window.h"
-#include "startup/toolkit.h"
-#include "platform/x11/x11_startup.h"
 #include "platform/x11/xcb_reply.h"
-
-// Last: Xlib's macros would clash with the toolkit's names.
-#include <X11/Xlib.h>
 
 namespace fw {
 
@@ -134,48 +127,9 @@ std::optional<QMargins> requestExtents(xcb_connection_t* own, xcb_window_t root,
 const std::array<std::string_view, 3> extentsAtoms{"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
                                                    "_NET_FRAME_EXTENTS"};
 
-// The toolkit offers no way to ask an X window manager for a frame's extents before the window
-// is mapped, so it is done here with the extended window manager hints' request. The answer is
-// a property change; it is awaited on a connection of its own, because events read from the
-// toolkit's connection would be taken from the toolkit.
-QMargins askX11WindowManager(xcb_connection_t* c, Display* display, xcb_window_t window)
-{
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    // The round trip also makes sure the server has created the window.
-    const auto [supported, request, extents] = internAtoms<3>(c, extentsAtoms);
-    if (request == XCB_ATOM_NONE || !wmSupports(c, root, supported, request)) {
-        return {};
-    }
-    const Connection own(xcb_connect(XDisplayString(display), nullptr));
-    if (xcb_connection_has_error(own.get()) != 0) {
-        return {};
-    }
-    // Selected on the same connection as the request, so it is in place before the answer.
-    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(own.get(), window, XCB_CW_EVENT_MASK, &mask);
-    // The first paint needs the font database; building it while the window manager answers
-    // takes it off the time to the first paint.
-    const auto buildFontDatabase = [] {
-        static_cast<void>(QFontMetrics(QGuiApplication::font()).height());
-    };
-    return requestExtents(own.get(), root, window, request, extents, buildFontDatabase)
-        .value_or(QMargins());
-}
-
-// What the start-up probe learnt for a window of this kind, if it asked: it asked about a normal
-// window with a title bar, the frame the window manager gives when told nothing else.
-std::optional<QMargins> normalFrameAskedEarly(Qt::WindowFlags flags)
-{
-    Toolkit* toolkit = Toolkit::instance();
-    const bool normal = (flags & Qt::WindowType_Mask) == Qt::Window &&
-                        flags.testFlag(Qt::WindowTitleHint) &&
-                        !flags.testFlag(Qt::FramelessWindowHint);
-    return toolkit != nullptr && normal ? toolkit->startup().normalFrame() : std::nullopt;
-}
-
 }  // namespace
 
-std::optional<QMargins> probeX11FrameMargins()
+std::optional<QMargins> askNormalFrame()
 {
     const Connection own(xcb_connect(nullptr, nullptr));
     xcb_connection_t* c = own.get();
@@ -201,50 +155,28 @@ std::optional<QMargins> probeX11FrameMargins()
     return margins;
 }
 
-QMargins frameMarginsBeforeMap(Qt::WindowFlags flags)
+QMargins askWindowManager(xcb_connection_t* c, const std::string& displayName, xcb_window_t window)
 {
-    if (const auto early = normalFrameAskedEarly(flags)) {
-        return *early;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    // The round trip also makes sure the server has created the window.
+    const auto [supported, request, extents] = internAtoms<3>(c, extentsAtoms);
+    if (request == XCB_ATOM_NONE || !wmSupports(c, root, supported, request)) {
+        return {};
     }
-    // A stand-in of the same kind is asked about, not the window itself: once a widget's native
-    // window exists before it is first shown, the toolkit no longer starts it minimized.
-    QWindow probe;
-    probe.setFlags(flags);
-    probe.create();
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 != nullptr &&
-        x11->connection() != nullptr && x11->display() != nullptr) {
-        return askX11WindowManager(x11->connection(), x11->display(),
-                                   static_cast<xcb_window_t>(probe.winId()));
+    const Connection own(xcb_connect(displayName.c_str(), nullptr));
+    if (xcb_connection_has_error(own.get()) != 0) {
+        return {};
     }
-    // The toolkit gives them in its own units; the X window manager's are device pixels.
-    return probe.frameMargins() * probe.devicePixelRatio();
-}
-
-void placeCentredOver(QWidget& window, const QWidget* owner)
-{
-    // The toolkit centres a dialog on a guess of its frame, which under some window managers is
-    // the title bar's height off; the real frame is asked for instead.
-    window.adjustSize();
-    if (window.minimumSize() == window.maximumSize()) {
-        holdWindowSize(window, window.size());
-    }
-    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-    const QMargins m = frameInUnits(frameMarginsBeforeMap(window.windowFlags()),
-                                    screen != nullptr ? screen->devicePixelRatio() : 1.0);
-    QRect frame(QPoint(), window.size().grownBy(m));
-    const QRect area = owner != nullptr    ? owner->frameGeometry()
-                       : screen != nullptr ? screen->availableGeometry()
-                                           : QRect();
-    frame.moveCenter(area.center());
-    if (screen != nullptr) {
-        const QRect avail = screen->availableGeometry();
-        frame.moveLeft(
-            std::max(avail.left(), std::min(frame.left(), avail.right() + 1 - frame.width())));
-        frame.moveTop(
-            std::max(avail.top(), std::min(frame.top(), avail.bottom() + 1 - frame.height())));
-    }
-    window.setGeometry(frame.marginsRemoved(m));
+    // Selected on the same connection as the request, so it is in place before the answer.
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(own.get(), window, XCB_CW_EVENT_MASK, &mask);
+    // The first paint needs the font database; building it while the window manager answers
+    // takes it off the time to the first paint.
+    const auto buildFontDatabase = [] {
+        static_cast<void>(QFontMetrics(QGuiApplication::font()).height());
+    };
+    return requestExtents(own.get(), root, window, request, extents, buildFontDatabase)
+        .value_or(QMargins());
 }
 
 }  // namespace fw

@@ -6,6 +6,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "platform/x11/frame_extents.h"
+
 namespace fw {
 
 namespace {
@@ -29,18 +31,21 @@ bool toolkitWillUseX11(std::span<const std::string> args)
 
 }  // namespace
 
-X11StartupProbe::X11StartupProbe(std::span<const std::string> toolkitArgs)
+std::unique_ptr<X11StartupProbe> X11StartupProbe::startIfLikely(
+    std::span<const std::string> toolkitArgs)
 {
-    if (!toolkitWillUseX11(toolkitArgs)) {
-        return;
-    }
+    return toolkitWillUseX11(toolkitArgs) ? std::make_unique<X11StartupProbe>() : nullptr;
+}
+
+X11StartupProbe::X11StartupProbe()
+{
     // The frame's answer is mostly waiting on the X server and the window manager. The font
     // configuration is work, done as the toolkit's font database would do it (FcInit loads it
     // once per process); it slows the toolkit's own start beside it, but by less than it saves.
     std::promise<std::optional<QMargins>> frame;
     m_frame = frame.get_future().share();
     m_thread = std::jthread([answer = std::move(frame)]() mutable {
-        answer.set_value(probeX11FrameMargins());
+        answer.set_value(askNormalFrame());
         FcInit();
     });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <future>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,9 +16,11 @@ namespace fw {
 class X11StartupProbe
 {
 public:
-    // Asks on a thread of its own, and only when the toolkit is going to use X11 with these
-    // arguments; otherwise it does nothing and the usual path is taken later.
-    explicit X11StartupProbe(std::span<const std::string> toolkitArgs);
+    // Starts asking on a thread of its own when the toolkit is going to use X11 with these
+    // arguments; null otherwise, and the usual path is taken later.
+    [[nodiscard]] static std::unique_ptr<X11StartupProbe> startIfLikely(
+        std::span<const std::string> toolkitArgs);
+    X11StartupProbe();
 
     // The frame around a normal top-level window, as the window manager answered; empty when it
     // was not asked or there is no window manager to answer. Waits for the answer.
@@ -31,9 +34,5 @@ private:
     std::shared_future<std::optional<QMargins>> m_frame;
     std::jthread m_thread;
 };
-
-// Asks the window manager for the frame of a plain top-level window on a connection of its own.
-// Empty when no window manager takes the request.
-[[nodiscard]] std::optional<QMargins> probeX11FrameMargins();
 
 }  // namespace fw

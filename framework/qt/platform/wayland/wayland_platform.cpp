@@ -1,0 +1,70 @@
+#include "platform/wayland/wayland_platform.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/wayland/last_frame.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace fw {
+
+namespace {
+
+// The Wayland plugin applies a change of keyboard focus only after a round trip, and from the
+// last change it saw: a second click on the blocked window while the compositor was still
+// giving the keyboard back to the dialog reads as no change at all, and nothing would hand it
+// back again. So each hand-back looks once more a little later, a few times at most: a
+// compositor whose policy refuses activation is not asked without end.
+constexpr int handBackTries = 3;
+constexpr std::chrono::milliseconds handBackWait{100};
+
+void handBack(const QPointer<QWidget>& blocked, const QPointer<QWidget>& modal, int tries)
+{
+    if (blocked.isNull() || modal.isNull() || !modal->isVisible()) {
+        return;
+    }
+    modal->activateWindow();
+    if (tries > 1) {
+        QTimer::singleShot(handBackWait, blocked, [blocked, modal, tries] {
+            if (blocked->isActiveWindow()) {
+                handBack(blocked, modal, tries - 1);
+            }
+        });
+    }
+}
+
+}  // namespace
+
+void WaylandPlatform::handBackKeyboard(QWidget& blocked, QWidget& modal)
+{
+    handBack(&blocked, &modal, handBackTries);
+}
+
+void WaylandPlatform::awaitLastFrame(QWidget& window)
+{
+    awaitFrameThread(window);
+}
+
+int WaylandPlatform::endRun(int code)
+{
+    // Qt 6.4's Wayland connection can deadlock as it is taken down: its event thread waits for a
+    // read the main thread prepared and never finishes, and the process hangs after its window
+    // has closed. Everything of the program's own is gone by now, and nothing of the toolkit's is
+    // left to save, so the process ends here.
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    // Ending here skips the leak check that a return from main() runs.
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(code);
+}
+
+}  // namespace fw
