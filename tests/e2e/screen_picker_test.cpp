@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support.h"
+#include "xt/atspi.h"
 #include "xt/cover_window.h"
 #include "xt/portal.h"
 
@@ -56,9 +57,16 @@ protected:
     double scale = 1;  // the toolkit's, QT_SCALE_FACTOR
     // What the program is expected to say on stderr, a part of each line in turn.
     std::vector<std::string> expectedErrors;
+    // Set before the launch: the program then puts its objects on the accessibility bus.
+    bool spoken = false;
+    std::optional<xt::atspi::Client> atspi;
 
     void launchWith(const xt::Environment& env)
     {
+        if (spoken) {
+            session().startAccessibility();
+            atspi.emplace(session());
+        }
         app.emplace(session().start(program(), {}, env));
         window = display().findClient(caption);
         waitShown();
@@ -71,6 +79,26 @@ protected:
     }
 
     [[nodiscard]] xt::Rect dialogClient() const { return display().clientRect(dialog); }
+
+    // What the pick button tells a screen reader beside its name, as its tooltip says it.
+    [[nodiscard]] std::string pickDescription() const
+    {
+        return xt::atspi::Client::application(app->pid())
+            .find("push button", "Pick from Screen")
+            .description();
+    }
+    // Waits until the pick button's description starts with `start`.
+    [[nodiscard]] testing::AssertionResult pickDescribedAs(const std::string& start) const
+    {
+        std::string said;
+        if (xt::atspi::Client::waitUntil([&] {
+                said = pickDescription();
+                return said.starts_with(start);
+            })) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << "the pick button says: " << said;
+    }
 
     // Opens the dialog by its owner's button and its editor by the mnemonic, and waits until
     // the grown dialog is painted to its edges.
@@ -608,7 +636,13 @@ INSTANTIATE_TEST_SUITE_P(
                     EdgeCase{"LastRowAtThree", 2300, 2048, "3", 8, 0}),
     [](const testing::TestParamInfo<EdgeCase>& p) { return p.param.name; });
 
-TEST_F(X11Pick, APointerHeldByAnotherProgramEndsThePickAtOnceAndSaysSo)
+class HeldInput : public X11Pick
+{
+protected:
+    HeldInput() { spoken = true; }
+};
+
+TEST_F(HeldInput, APointerHeldByAnotherProgramEndsThePickAtOnceAndSaysSo)
 {
     openExpanded();
     display().moveMouse(leftHalf.centre());
@@ -620,6 +654,8 @@ TEST_F(X11Pick, APointerHeldByAnotherProgramEndsThePickAtOnceAndSaysSo)
     ASSERT_TRUE(said) << "no word of the failed grab";
     expectedErrors = {"another program holds the pointer or the keyboard"};
     waitPickEnded();
+    // In the dialog too, until the next pick.
+    EXPECT_TRUE(pickDescribedAs("Another program holds the pointer or the keyboard"));
     acceptShows(black);
 }
 
@@ -716,7 +752,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.0019608 x 255 is just above a half, 0.0019 x 255 below; 0.99804 x 255 rounds up.
         PortalAnswer{"Rounding", {"colour:0.0019608,0.0019,0.99804"}, 0x0100FF, {}},
         PortalAnswer{"Cancelled", {"cancel"}, std::nullopt, {}},
-        PortalAnswer{"Failed", {"fail"}, std::nullopt, {"failed (response 2)"}},
+        PortalAnswer{"Failed", {"fail"}, std::nullopt, {"without a colour (response 2)"}},
         PortalAnswer{"NaN", {"colour:nan,0.5,0.5"}, std::nullopt, {refused}},
         PortalAnswer{"Negative", {"colour:0.5,-0.1,0.5"}, std::nullopt, {refused}},
         PortalAnswer{"AboveOne", {"colour:0.5,0.5,1.5"}, std::nullopt, {refused}},
@@ -725,12 +761,55 @@ INSTANTIATE_TEST_SUITE_P(
         PortalAnswer{"Text", {"type:s"}, std::nullopt, {refused}},
         PortalAnswer{"Array", {"type:ad"}, std::nullopt, {refused}},
         PortalAnswer{"NoColour", {"missing"}, std::nullopt, {refused}},
-        PortalAnswer{"WrongReply", {"badreply"}, std::nullopt, {"failed (response 2)"}},
+        PortalAnswer{"WrongReply", {"badreply"}, std::nullopt, {"without a colour (response 2)"}},
         PortalAnswer{"OtherSender",
                      {"colour:0.2,0.4,0.6", "--spoof"},
                      0x336699,
                      {"which is not the desktop portal"}}),
     [](const testing::TestParamInfo<PortalAnswer>& p) { return p.param.name; });
+
+struct DesktopEnd
+{
+    const char* name;
+    std::vector<std::string> backend;
+    std::vector<std::string> errors;
+    const char* said;  // how the pick button's description starts once the pick has ended
+    friend void PrintTo(const DesktopEnd& e, std::ostream* os) { *os << e.name; }
+};
+
+class DesktopEnds : public PortalPick, public testing::WithParamInterface<DesktopEnd>
+{
+protected:
+    DesktopEnds() { spoken = true; }
+};
+
+// The desktops' backends give up on a request after a while, KDE's with the user's cancel and
+// GNOME's with an end of another kind, while their picker stays up: the colour stays, and what
+// the answer tells is said, no more. Here the end comes sooner than a desktop's.
+TEST_P(DesktopEnds, TheColourStaysAndTheDialogSaysOnlyWhatTheAnswerTells)
+{
+    const DesktopEnd& e = GetParam();
+    startWith(e.backend);
+    openExpanded();
+    requestPick();
+    // While the desktop's picker takes every key and click, Esc there is what cancels.
+    EXPECT_TRUE(pickDescribedAs("Press Esc to cancel the pick"));
+    EXPECT_TRUE(pickDescribedAs(e.said));
+    expectedErrors = e.errors;
+    waitFirstPickEnded();
+    acceptShows(black);
+}
+
+const char* const plainly = "Pick a colour from anywhere on the screen";
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, DesktopEnds,
+    testing::Values(DesktopEnd{"AsKdeDoes", {"cancel", "--after", "2000"}, {}, plainly},
+                    DesktopEnd{"AsGnomeDoes",
+                               {"fail", "--after", "2000"},
+                               {"ended the pick without a colour (response 2)"},
+                               "The desktop ended the pick without a colour. Pick a colour"}),
+    [](const testing::TestParamInfo<DesktopEnd>& p) { return p.param.name; });
 
 TEST_F(PortalPick, WaitingForAnAnswerKeepsTheDialogAliveAndTheUserCanStopIt)
 {

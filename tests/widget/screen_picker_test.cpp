@@ -152,7 +152,12 @@ public:
     void answer(COLORREF colour)
     {
         picking = false;
-        picked(colour);
+        report(colour);
+    }
+    void fail(const QString& problem)
+    {
+        picking = false;
+        report(std::nullopt, problem);
     }
 };
 
@@ -238,6 +243,26 @@ TEST_F(PickButton, APickedColourIsTakenAsATypedOneAndOkGivesIt)
     dialog->accept();
     EXPECT_EQ(state.current(), colour);
     EXPECT_EQ(state.hsl(), typed.hsl());
+}
+
+TEST_F(PickButton, WhilePickingItSaysEscCancelsAndAfterAFailureWhyUntilTheNextPick)
+{
+    open();
+    const QString plain = button().toolTip();
+    shortcut();
+    EXPECT_TRUE(button().toolTip().startsWith(QStringLiteral("Press Esc to cancel")))
+        << button().toolTip().toStdString();
+    EXPECT_EQ(button().accessibleDescription(), button().toolTip());
+
+    const QString why = QStringLiteral("The desktop ended the pick without a colour.");
+    picker->fail(why);
+    EXPECT_EQ(button().toolTip(), why + QLatin1Char(' ') + plain);
+    EXPECT_EQ(button().accessibleDescription(), button().toolTip());
+    EXPECT_EQ(text("colourText"), QStringLiteral("#000000"));
+
+    shortcut();
+    picker->answer(RGB(1, 2, 3));
+    EXPECT_EQ(button().toolTip(), plain);
 }
 
 TEST_F(PickButton, PressedAgainWhileWaitingStopsThePickAndChangesNothing)

@@ -391,12 +391,20 @@ void ColourDialogWindow::showPicker()
     m_pick->setEnabled(running || m_picker->available());
     QString why;
     if (running) {
-        why = QCoreApplication::translate("ColourDialog",
-                                          "Waiting for the pick; press to stop waiting");
+        // A desktop's own picker takes every key and click while it runs: only its Esc reaches
+        // it. The button is for a picker that has gone without an answer.
+        why = QCoreApplication::translate(
+            "ColourDialog",
+            "Press Esc to cancel the pick. If the picker has gone without an answer, press this "
+            "button to stop waiting");
     } else if (m_picker->available()) {
         why = QCoreApplication::translate("ColourDialog",
                                           "Pick a colour from anywhere on the screen (%1)")
                   .arg(PickShortcut.toString(QKeySequence::NativeText));
+        // Until the next pick, why the last one gave nothing.
+        if (!m_picker->problem().isEmpty()) {
+            why = m_picker->problem() + QLatin1Char(' ') + why;
+        }
     } else {
         why = m_picker->unavailableReason();
     }

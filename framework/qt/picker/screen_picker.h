@@ -39,10 +39,17 @@ public:
     [[nodiscard]] virtual bool running() const = 0;
     std::function<void(COLORREF)> picked;
     std::function<void()> cancelled;
+    // Why the last pick ended without a colour when the user did not cancel it, as a sentence
+    // for the user; empty after a pick that gave a colour or was cancelled.
+    [[nodiscard]] const QString& problem() const { return m_problem; }
 
 protected:
-    // Calls picked with the colour, or cancelled without one.
-    void report(std::optional<COLORREF> colour) const;
+    // Calls picked with the colour, or cancelled without one, `problem` saying why if the user
+    // did not cancel.
+    void report(std::optional<COLORREF> colour, QString problem = {});
+
+private:
+    QString m_problem;
 };
 
 // The picker for the platform the program runs on, for a pick started from `dialog`, which must

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <xcb/xcb.h>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -124,7 +125,6 @@ void X11ScreenPicker::start()
     // A child of the dialog, so that the dialog's modality leaves it alone and whatever happens
     // to the dialog happens to it.
     m_loupe = new Loupe(&m_dialog);  // NOLINT(cppcoreguidelines-owning-memory): the dialog's
-    follow();
     // Input to any of the program's windows goes to the pick while it runs: the grab may hand
     // the program's own windows their events, and shortcuts look past it.
     qApp->installEventFilter(this);
@@ -152,10 +152,16 @@ void X11ScreenPicker::start()
             "pointer or the keyboard\n",
             stderr);
         tearDown();
-        QTimer::singleShot(0, this, [this] { finish(std::nullopt); });
+        QTimer::singleShot(0, this, [this] {
+            finish(std::nullopt,
+                   QCoreApplication::translate("ColourDialog",
+                                               "Another program holds the pointer or the "
+                                               "keyboard, so the pick could not start."));
+        });
         return;
     }
-    m_loupe->show();
+    // Shows the loupe, where the pointer is on this screen.
+    follow();
 }
 
 void X11ScreenPicker::cancel()
@@ -167,8 +173,13 @@ void X11ScreenPicker::cancel()
 
 void X11ScreenPicker::follow()
 {
+    if (m_loupe.isNull()) {
+        return;
+    }
     const std::optional<Pointer> p = pointer();
-    if (!p || m_loupe.isNull()) {
+    if (!p) {
+        // On another X screen there is nothing to show: the loupe stands on this one.
+        m_loupe->hide();
         return;
     }
     m_loupe->setPixels(pixelsAround(*p));
@@ -184,6 +195,7 @@ void X11ScreenPicker::follow()
         place.setY(at.y() - LoupeOffset - m_loupe->height());
     }
     m_loupe->move(place);
+    m_loupe->show();
 }
 
 void X11ScreenPicker::step(int dx, int dy)
@@ -200,7 +212,11 @@ void X11ScreenPicker::pickAtPointer()
 {
     const std::optional<Pointer> p = pointer();
     if (!p) {
-        finish(std::nullopt);
+        std::fputs("colour-dialog: cannot pick on another X screen than the program's\n", stderr);
+        finish(std::nullopt, QCoreApplication::translate(
+                                 "ColourDialog",
+                                 "The pointer was on another screen, where this program cannot "
+                                 "pick."));
         return;
     }
     const QRgb rgb = pixelsAround(*p).pixel(Loupe::Span / 2, Loupe::Span / 2);
@@ -295,11 +311,11 @@ void X11ScreenPicker::tearDown()
     m_loupe.clear();
 }
 
-void X11ScreenPicker::finish(std::optional<COLORREF> colour)
+void X11ScreenPicker::finish(std::optional<COLORREF> colour, QString problem)
 {
     tearDown();
     // Last: it may end the dialog, and this with it.
-    report(colour);
+    report(colour, std::move(problem));
 }
 
 }  // namespace fw

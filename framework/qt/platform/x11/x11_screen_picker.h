@@ -50,7 +50,7 @@ private:
     void handleKey(int key, Qt::KeyboardModifiers modifiers);
     // Releases everything the pick holds; the callbacks are the caller's to make.
     void tearDown();
-    void finish(std::optional<COLORREF> colour);
+    void finish(std::optional<COLORREF> colour, QString problem = {});
 
     QWidget& m_dialog;
     xcb_connection_t* m_connection;
