@@ -659,6 +659,30 @@ TEST_F(HeldInput, APointerHeldByAnotherProgramEndsThePickAtOnceAndSaysSo)
     acceptShows(black);
 }
 
+class TwoScreens : public X11Pick
+{
+protected:
+    TwoScreens() { spoken = true; }
+    [[nodiscard]] xt::SessionScreen screen() const override
+    {
+        return {.screens = 2, .resources = {}};
+    }
+};
+
+// The program reads its own X screen only: the pointer going to another one ends the pick, and
+// says why.
+TEST_F(TwoScreens, ThePointerGoingToTheOtherScreenEndsThePickAndSaysWhy)
+{
+    openExpanded();
+    startPick(leftHalf.centre());
+    display().moveMouseToScreen(1, {400, 300});
+    waitPickEnded();
+    expectedErrors = {"the pointer went to another X screen"};
+    EXPECT_TRUE(pickDescribedAs("The pointer went to another screen"));
+    display().moveMouseToScreen(0, leftHalf.centre());
+    acceptShows(black);
+}
+
 // ---- Through the desktop portal: the real frontend, the bed's backend behind it.
 
 class PortalPick : public ScreenPick

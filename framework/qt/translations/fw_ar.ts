@@ -216,8 +216,8 @@
         <translation>يمسك برنامج آخر بالمؤشر أو لوحة المفاتيح، لذا تعذّر بدء الالتقاط.</translation>
     </message>
     <message>
-        <source>The pointer was on another screen, where this program cannot pick.</source>
-        <translation>كان المؤشر على شاشة أخرى لا يستطيع هذا البرنامج الالتقاط منها.</translation>
+        <source>The pointer went to another screen, where this program cannot pick.</source>
+        <translation>انتقل المؤشر إلى شاشة أخرى لا يستطيع هذا البرنامج الالتقاط منها.</translation>
     </message>
 </context>
 <context>

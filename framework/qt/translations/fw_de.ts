@@ -216,8 +216,8 @@
         <translation>Ein anderes Programm hält den Zeiger oder die Tastatur, daher konnte das Aufnehmen nicht beginnen.</translation>
     </message>
     <message>
-        <source>The pointer was on another screen, where this program cannot pick.</source>
-        <translation>Der Zeiger war auf einem anderen Bildschirm, auf dem dieses Programm nicht aufnehmen kann.</translation>
+        <source>The pointer went to another screen, where this program cannot pick.</source>
+        <translation>Der Zeiger ist auf einen anderen Bildschirm gewechselt, auf dem dieses Programm nicht aufnehmen kann.</translation>
     </message>
 </context>
 <context>

@@ -216,8 +216,8 @@
         <translation>Otro programa retiene el puntero o el teclado, así que la toma no pudo empezar.</translation>
     </message>
     <message>
-        <source>The pointer was on another screen, where this program cannot pick.</source>
-        <translation>El puntero estaba en otra pantalla, donde este programa no puede tomar colores.</translation>
+        <source>The pointer went to another screen, where this program cannot pick.</source>
+        <translation>El puntero pasó a otra pantalla, donde este programa no puede tomar colores.</translation>
     </message>
 </context>
 <context>

@@ -216,8 +216,8 @@
         <translation>Un autre programme tient le pointeur ou le clavier : le prélèvement n’a pas pu commencer.</translation>
     </message>
     <message>
-        <source>The pointer was on another screen, where this program cannot pick.</source>
-        <translation>Le pointeur était sur un autre écran, où ce programme ne peut pas prélever.</translation>
+        <source>The pointer went to another screen, where this program cannot pick.</source>
+        <translation>Le pointeur est passé sur un autre écran, où ce programme ne peut pas prélever.</translation>
     </message>
 </context>
 <context>

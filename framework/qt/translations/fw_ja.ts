@@ -216,8 +216,8 @@
         <translation>別のプログラムがポインターまたはキーボードを占有しているため、取得を開始できませんでした。</translation>
     </message>
     <message>
-        <source>The pointer was on another screen, where this program cannot pick.</source>
-        <translation>ポインターは別の画面にあり、このプログラムはそこから取得できません。</translation>
+        <source>The pointer went to another screen, where this program cannot pick.</source>
+        <translation>ポインターが別の画面に移動しました。このプログラムはそこから取得できません。</translation>
     </message>
 </context>
 <context>

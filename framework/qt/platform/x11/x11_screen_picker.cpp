@@ -1,6 +1,7 @@
 #include "platform/x11/x11_screen_picker.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -25,6 +26,7 @@ namespace {
 // How far the loupe keeps from the pointer, so that it never covers the pixels it shows.
 constexpr int LoupeOffset = 24;
 constexpr int BigStep = 10;
+constexpr std::chrono::milliseconds WatchInterval{100};
 
 bool isInput(QEvent::Type type)
 {
@@ -50,7 +52,15 @@ bool isInput(QEvent::Type type)
 
 X11ScreenPicker::X11ScreenPicker(QWidget& dialog, xcb_connection_t* connection)
     : m_dialog(dialog), m_connection(connection)
-{}
+{
+    // The toolkit passes on no event from another X screen, so the pointer is looked for.
+    m_watch.setInterval(WatchInterval);
+    connect(&m_watch, &QTimer::timeout, this, [this] {
+        if (running() && !pointer()) {
+            leftTheScreen();
+        }
+    });
+}
 
 X11ScreenPicker::~X11ScreenPicker()
 {
@@ -162,6 +172,7 @@ void X11ScreenPicker::start()
     }
     // Shows the loupe, where the pointer is on this screen.
     follow();
+    m_watch.start();
 }
 
 void X11ScreenPicker::cancel()
@@ -178,7 +189,8 @@ void X11ScreenPicker::follow()
     }
     const std::optional<Pointer> p = pointer();
     if (!p) {
-        // On another X screen there is nothing to show: the loupe stands on this one.
+        // On another X screen there is nothing to show: the loupe stands on this one. The watch
+        // ends the pick.
         m_loupe->hide();
         return;
     }
@@ -208,15 +220,23 @@ void X11ScreenPicker::step(int dx, int dy)
     follow();
 }
 
+void X11ScreenPicker::leftTheScreen()
+{
+    std::fputs(
+        "colour-dialog: the pick ended: the pointer went to another X screen, which the "
+        "program cannot read\n",
+        stderr);
+    finish(
+        std::nullopt,
+        QCoreApplication::translate(
+            "ColourDialog", "The pointer went to another screen, where this program cannot pick."));
+}
+
 void X11ScreenPicker::pickAtPointer()
 {
     const std::optional<Pointer> p = pointer();
     if (!p) {
-        std::fputs("colour-dialog: cannot pick on another X screen than the program's\n", stderr);
-        finish(std::nullopt, QCoreApplication::translate(
-                                 "ColourDialog",
-                                 "The pointer was on another screen, where this program cannot "
-                                 "pick."));
+        leftTheScreen();
         return;
     }
     const QRgb rgb = pixelsAround(*p).pixel(Loupe::Span / 2, Loupe::Span / 2);
@@ -296,6 +316,7 @@ bool X11ScreenPicker::eventFilter(QObject* watched, QEvent* event)
 
 void X11ScreenPicker::tearDown()
 {
+    m_watch.stop();
     qApp->removeEventFilter(this);
     if (m_loupe.isNull()) {
         return;

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
+#include <QTimer>
 
 #include "picker/screen_picker.h"
 
@@ -47,6 +48,8 @@ private:
     void follow();
     void step(int dx, int dy);
     void pickAtPointer();
+    // Ends the pick, saying why: the program reads its own X screen only.
+    void leftTheScreen();
     void handleKey(int key, Qt::KeyboardModifiers modifiers);
     // Releases everything the pick holds; the callbacks are the caller's to make.
     void tearDown();
@@ -56,6 +59,7 @@ private:
     xcb_connection_t* m_connection;
     QSize m_rootSize;         // device pixels
     QPointer<Loupe> m_loupe;  // a child of the dialog while a pick runs
+    QTimer m_watch;           // whether the pointer is still on this screen, while a pick runs
 };
 
 }  // namespace fw
