@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fw/palette.h"
 #include "support.h"
 #include "xt/atspi.h"
 #include "xt/cover_window.h"
@@ -872,6 +873,111 @@ TEST_F(PortalPick, APortalWithoutAPickerLeavesTheButtonDisabled)
     // Had either started a pick, the frontend would have refused it, and the program said so.
     acceptShows(black);
 }
+
+// ---- A desktop's own portal backend, where it runs headless: sway's, which picks with slurp.
+
+// A basic colour of the dialog's on the screen, and a pixel of it, that xdg-desktop-portal-wlr
+// 0.7.0 reads back: it takes a first byte of 9 to 13 or 32 for the space after the PPM header.
+std::optional<std::pair<xt::Rgb, xt::Point>> swatchOnScreen(const xt::Image& dialog,
+                                                            xt::Point origin)
+{
+    for (const COLORREF c : fw::colour::basicColours()) {
+        const xt::Rgb rgb = (static_cast<xt::Rgb>(GetRValue(c)) << 16U) |
+                            (static_cast<xt::Rgb>(GetGValue(c)) << 8U) | GetBValue(c);
+        const unsigned red = GetRValue(c);
+        if (rgb == 0 || rgb == 0xFFFFFF || (red >= 9 && red <= 13) || red == 32) {
+            continue;
+        }
+        for (int y = 0; y < dialog.height(); ++y) {
+            for (int x = 0; x < dialog.width(); ++x) {
+                if (dialog.pixel(x, y) == rgb) {
+                    return std::pair{rgb, xt::Point{origin.x + x + 4, origin.y + y + 4}};
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+enum class InSlurp
+{
+    Click,
+    Escape
+};
+
+struct SlurpCase
+{
+    const char* name;
+    xt::Lanes lanes;
+    InSlurp what;
+    friend void PrintTo(const SlurpCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WlrootsPortal : public LaneTest<SlurpCase>
+{
+protected:
+    std::string expectedErr;
+
+    void TearDown() override
+    {
+        if (app) {
+            EXPECT_EQ(app->out(), "");
+            EXPECT_EQ(app->err(), expectedErr);
+        }
+    }
+};
+
+// The user chooses the point in slurp, or cancels there; xdg-desktop-portal-wlr answers a cancel
+// as it answers a failure, which is all the program can say of it.
+TEST_P(WlrootsPortal, APointChosenInSlurpIsPickedAndEscThereChangesNothing)
+{
+    xt::Portal portal(desktop().environment(), xt::Portal::Wlroots{});
+    launch();
+    waitShown();
+    const xt::WindowId dialog = driver->openDialog();
+    driver->expand(dialog);
+    const xt::Rect c = desktop().clientRect(dialog);
+    const auto swatch = swatchOnScreen(desktop().grab(c), {c.x, c.y});
+    ASSERT_TRUE(swatch) << "no basic colour on the screen";
+    const auto [colour, at] = *swatch;
+    desktop().pressKeys("alt+p");
+    // slurp dims the whole output while it waits for the point.
+    ASSERT_TRUE(desktop().waitUntil([&, at = at, colour = colour] {
+        return desktop().grab({at.x, at.y, 1, 1}).pixel(0, 0) != colour;
+    })) << "slurp did not come up: "
+        << portal.frontendErrors();
+    if (param().what == InSlurp::Click) {
+        desktop().click(at);
+        EXPECT_TRUE(screenShows(desktop(), c, [colour = colour](const xt::Image& image) {
+            std::optional<std::string> complaint;
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    count += image.pixel(x, y) == colour ? 1 : 0;
+                }
+            }
+            if (count < 30 * 30) {
+                complaint = std::to_string(count) + " pixels of " + xt::toHex(colour);
+            }
+            return complaint;
+        })) << portal.frontendErrors();
+    } else {
+        desktop().pressKey("Escape");
+        ASSERT_TRUE(desktop().waitUntil([&] {
+            return app->err().find("(response 2)") != std::string::npos;
+        })) << "the program said: "
+            << app->err();
+        expectedErr = "colour-dialog: the desktop ended the pick without a colour (response 2)\n";
+    }
+    driver->answer(dialog, "Return");
+    driver->expectFill(param().what == InSlurp::Click ? colour : black);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slurp, WlrootsPortal,
+                         testing::ValuesIn(onLanes(std::vector<SlurpCase>{
+                             {"Click", {xt::Lane::Wayland}, InSlurp::Click},
+                             {"Escape", {xt::Lane::Wayland}, InSlurp::Escape}})),
+                         laneCaseName<SlurpCase>);
 
 // ---- Without a session bus the portal cannot be asked, on either lane.
 

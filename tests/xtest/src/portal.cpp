@@ -9,6 +9,7 @@ namespace xt {
 namespace {
 
 constexpr const char* frontendProgram = "/usr/libexec/xdg-desktop-portal";
+constexpr const char* wlrootsBackend = "/usr/libexec/xdg-desktop-portal-wlr";
 constexpr const char* backendName = "org.freedesktop.impl.portal.desktop.xtbed";
 // The frontend takes a backend whose portal file names the current desktop in UseIn.
 constexpr const char* desktopName = "xtbed";
@@ -27,8 +28,11 @@ bool nameHasOwner(const Environment& env, const std::string& name)
 }
 
 Portal::Portal(const Session& session, const std::vector<std::string>& answer)
+    : Portal(session.environment(), answer)
+{}
+
+Portal::Portal(const Environment& env, const std::vector<std::string>& answer)
 {
-    Environment env = session.environment();
     const std::filesystem::path portals = m_dir.path() / "portals";
     std::filesystem::create_directories(portals);
     if (!answer.empty()) {
@@ -44,9 +48,42 @@ Portal::Portal(const Session& session, const std::vector<std::string>& answer)
             throw Error("the portal backend did not take its name: " + m_backend->err());
         }
     }
-    // Portal files from this directory only, for this desktop only.
-    env["XDG_DESKTOP_PORTAL_DIR"] = portals.string();
-    env["XDG_CURRENT_DESKTOP"] = desktopName;
+    startFrontend(env, desktopName);
+}
+
+Portal::Portal(const Environment& env, Wlroots /*unused*/)
+{
+    const std::filesystem::path portals = m_dir.path() / "portals";
+    std::filesystem::create_directories(portals);
+    constexpr const char* wlrName = "org.freedesktop.impl.portal.desktop.wlr";
+    std::ofstream(portals / "wlr.portal")
+        << "[portal]\nDBusName=" << wlrName
+        << "\nInterfaces=org.freedesktop.impl.portal.Screenshot;\nUseIn=sway\n";
+    std::ofstream(portals / "xtbed.portal")
+        << "[portal]\nDBusName=" << backendName
+        << "\nInterfaces=org.freedesktop.impl.portal.Access\nUseIn=" << desktopName << "\n";
+    // The backend will not start without PipeWire, which its screencasts use.
+    m_pipewire.emplace("pipewire", std::vector<std::string>{}, env);
+    const std::filesystem::path socket =
+        std::filesystem::path(env.at("XDG_RUNTIME_DIR")) / "pipewire-0";
+    if (!waitUntil([&] { return std::filesystem::exists(socket); }, startTimeout)) {
+        throw Error("PipeWire did not come up: " + m_pipewire->err());
+    }
+    m_desktopBackend.emplace(wlrootsBackend, std::vector<std::string>{}, env);
+    m_backend.emplace(XT_PORTAL_BACKEND, std::vector<std::string>{backendName, "silent"}, env);
+    if (!waitUntil([&] { return nameHasOwner(env, wlrName) && nameHasOwner(env, backendName); },
+                   startTimeout)) {
+        throw Error("the portal backends did not take their names: " + m_desktopBackend->err() +
+                    m_backend->err());
+    }
+    startFrontend(env, std::string("sway:") + desktopName);
+}
+
+void Portal::startFrontend(Environment env, const std::string& desktops)
+{
+    // Portal files from this directory only, for these desktops only.
+    env["XDG_DESKTOP_PORTAL_DIR"] = (m_dir.path() / "portals").string();
+    env["XDG_CURRENT_DESKTOP"] = desktops;
     m_frontend.emplace(frontendProgram, std::vector<std::string>{"--replace"}, env);
     if (!waitUntil([&] { return nameHasOwner(env, "org.freedesktop.portal.Desktop"); },
                    startTimeout)) {
@@ -78,7 +115,7 @@ std::size_t Portal::closed()
 
 std::string Portal::frontendErrors()
 {
-    return m_frontend->err();
+    return m_frontend->err() + (m_desktopBackend ? m_desktopBackend->err() : std::string());
 }
 
 }  // namespace xt
