@@ -510,7 +510,7 @@ protected:
 
     // The bottom-right 16 x 16 pixels of the screen: its last row, its last two columns and its
     // corner pixel each a colour of their own, the rest one more.
-    [[nodiscard]] std::optional<xt::Rgb> colourAt(int x, int y) const
+    [[nodiscard]] static std::optional<xt::Rgb> colourAt(int x, int y)
     {
         const int w = GetParam().width;
         const int h = GetParam().height;
