@@ -56,7 +56,7 @@ constexpr Message miss{WM_SIZE, 0};
 void findEntry(benchmark::State& state, Message m)
 {
     const fw::MsgMap* table = Frame::table();
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own variable
         benchmark::DoNotOptimize(table);
         benchmark::DoNotOptimize(
             fw::findEntry(table, m.message, HIWORD(m.wParam), LOWORD(m.wParam)));
@@ -70,7 +70,7 @@ void onWndMsg(benchmark::State& state, Message m)
 {
     Frame frame;
     CCmdTarget& target = frame;
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own variable
         LRESULT result = 0;
         benchmark::DoNotOptimize(target.OnWndMsg(m.message, m.wParam, 0, &result));
         benchmark::DoNotOptimize(result);
@@ -91,7 +91,7 @@ void paintClientArea(benchmark::State& state)
     image.fill(Qt::white);  // the first touch of fresh pages is not the paint's cost
     const CRect client(0, 0, width, height);
     COLORREF colour = RGB(255, 255, 255);
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own variable
         QPainter painter(&image);
         fw::PaintSurface surface(painter);
         CDC dc(&surface);

@@ -70,7 +70,7 @@ int main(int argc, char** argv)
             continue;
         }
         // Xlib hands out events as a union; the type says which member is there.
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access)
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access): Xlib's events are a union
         if (static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow) {
             break;
         }

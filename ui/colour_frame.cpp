@@ -24,7 +24,7 @@ CColourFrame::CColourFrame()
     m_button.Create("Colour dialog", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON,
                     CRect(12, 12, 150, 62), this, IDC_COLOUR_BUTTON);
     // The fill colour is the last step of construction, after both windows exist.
-    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): see above
     m_color = RGB(255, 255, 255);
 }
 

@@ -10,7 +10,8 @@ namespace {
 // The registration the application object's constructor performs.
 CWinApp*& registeredApp() noexcept
 {
-    static CWinApp* app = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the registration
+    static CWinApp* app = nullptr;
     return app;
 }
 

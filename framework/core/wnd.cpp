@@ -104,7 +104,7 @@ const fw::MsgMap* CFrameWnd::GetMessageMap() const
 void CFrameWnd::PostNcDestroy()
 {
     // A frame window is allocated on the heap by whoever creates it and goes with its window.
-    delete this;  // NOLINT(cppcoreguidelines-owning-memory)
+    delete this;  // NOLINT(cppcoreguidelines-owning-memory): see above
 }
 
 void CFrameWnd::OnClose()

@@ -49,7 +49,7 @@ TEST(Soak, FiveHundredAcceptedOpeningsKeepMemoryFlatAndLeaveOnlyTheMainWindow)
     constexpr int cycles = 500;
     constexpr int settled = 50;  // caches and pools have grown to size by then
     // The frame deletes itself once its window is gone.
-    auto* frame = new CColourFrame;  // NOLINT(cppcoreguidelines-owning-memory)
+    auto* frame = new CColourFrame;  // NOLINT(cppcoreguidelines-owning-memory): see above
     frame->ShowWindow(SW_SHOWNORMAL);
     auto& button = dynamic_cast<QPushButton&>(frame->m_button.m_hWnd->widget());
 

@@ -34,8 +34,9 @@ struct SoakCase
 
 int cyclesWanted()
 {
-    const char* text = std::getenv("COLOUR_SOAK_CYCLES");  // NOLINT(concurrency-mt-unsafe)
-    return text != nullptr ? std::atoi(text) : 0;          // NOLINT(cert-err34-c)
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): one thread
+    const char* text = std::getenv("COLOUR_SOAK_CYCLES");
+    return text != nullptr ? std::atoi(text) : 0;  // NOLINT(cert-err34-c): 0 is the default
 }
 
 class StartCloseSoak : public testing::TestWithParam<SoakCase>

@@ -45,7 +45,7 @@ private:
 
 // The table is const; the check misreads a template's static member as a variable.
 template <class Window>
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): see above
 constinit const fw::MsgEntry Recording<Window>::entries[] = {
     fw::onMessage<WM_DESTROY, &Recording::OnDestroy>(),
     fw::endOfMap(),
@@ -65,7 +65,7 @@ protected:
     // Heap-allocated, as a frame must be: it deletes itself once its window is gone.
     Frame* newFrame()
     {
-        auto* frame = new Frame(log);  // NOLINT(cppcoreguidelines-owning-memory)
+        auto* frame = new Frame(log);  // NOLINT(cppcoreguidelines-owning-memory): deletes itself
         fw::test::attach(*frame);
         return frame;
     }
@@ -175,7 +175,7 @@ TEST(Application, RegistersItselfForItsLifetimeAndOnlyOnce)
     EXPECT_EQ(fw::currentApp(), nullptr);
     // Without an application, a window's end ends nothing.
     std::string log;
-    auto* frame = new Frame(log);  // NOLINT(cppcoreguidelines-owning-memory)
+    auto* frame = new Frame(log);  // NOLINT(cppcoreguidelines-owning-memory): deletes itself
     fw::test::attach(*frame);
     frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(log, "WM_DESTROY PostNcDestroy deleted ");

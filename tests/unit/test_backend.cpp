@@ -9,7 +9,8 @@ namespace fw::test {
 TestBackend& backend()
 {
     // The core's backend is a set of free functions; their state lives here.
-    static TestBackend state;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the backend's one state
+    static TestBackend state;
     return state;
 }
 

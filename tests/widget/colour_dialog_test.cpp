@@ -133,7 +133,7 @@ int runDialog(CColorDialog& dialog, const std::function<void(QDialog&)>& script)
 }
 
 // The toolkit's message handler is a plain function: it finds the handler to pass on to here.
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): see above
 QtMessageHandler previousHandler = nullptr;
 
 // The offscreen platform cannot pass a fixed size on to a window manager and says so at every

@@ -32,7 +32,8 @@ QImage render(CWnd& wnd)
     return widgetOf(wnd).grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-int destroyedFrames = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): counts destructors
+int destroyedFrames = 0;
 
 class CountingFrame : public CColourFrame
 {
@@ -54,7 +55,7 @@ int runLoopWith(CWnd* mainWnd, const std::function<void()>& action)
 
 TEST(ColourFrame, CreatedHiddenWithItsGeometryAndTexts)
 {
-    auto* frame = new CountingFrame;  // NOLINT(cppcoreguidelines-owning-memory)
+    auto* frame = new CountingFrame;  // NOLINT(cppcoreguidelines-owning-memory): deletes itself
     QWidget& w = widgetOf(*frame);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(w.isWindow());
@@ -82,7 +83,7 @@ TEST(ColourFrame, CreatedHiddenWithItsGeometryAndTexts)
 
 TEST(ColourFrame, PaintFillsTheWholeClientAreaWithTheExactColour)
 {
-    auto* frame = new CountingFrame;  // NOLINT(cppcoreguidelines-owning-memory)
+    auto* frame = new CountingFrame;  // NOLINT(cppcoreguidelines-owning-memory): deletes itself
     frame->ShowWindow(SW_SHOWNORMAL);
     for (const COLORREF c : {RGB(255, 255, 255), RGB(255, 0, 0), RGB(0, 0, 255), RGB(1, 2, 3)}) {
         frame->m_color = c;
@@ -112,7 +113,7 @@ TEST(ColourFrame, PaintFillsTheWholeClientAreaWithTheExactColour)
 TEST(ColourFrame, ClosingDestroysTheFrameOnceAndEndsTheLoopWithZero)
 {
     destroyedFrames = 0;
-    auto* frame = new CountingFrame;  // NOLINT(cppcoreguidelines-owning-memory)
+    auto* frame = new CountingFrame;  // NOLINT(cppcoreguidelines-owning-memory): deletes itself
     frame->ShowWindow(SW_SHOWNORMAL);
     QPointer<QWidget> widget(&widgetOf(*frame));
     QPointer<QWidget> button(&widgetOf(frame->m_button));
@@ -128,8 +129,8 @@ TEST(ColourFrame, ClosingDestroysTheFrameOnceAndEndsTheLoopWithZero)
 TEST(ColourFrame, DestroyingAWindowThatIsNotTheMainOneLeavesTheLoopRunning)
 {
     destroyedFrames = 0;
-    auto* mainFrame = new CountingFrame;  // NOLINT(cppcoreguidelines-owning-memory)
-    auto* other = new CountingFrame;      // NOLINT(cppcoreguidelines-owning-memory)
+    auto* mainFrame = new CountingFrame;  // NOLINT(cppcoreguidelines-owning-memory): deletes itself
+    auto* other = new CountingFrame;      // NOLINT(cppcoreguidelines-owning-memory): deletes itself
     int framesWhenMainClosed = -1;
     const int code = runLoopWith(mainFrame, [&] {
         other->SendMessage(WM_CLOSE);

@@ -14,7 +14,7 @@ public:
     CString(std::string text) : m_text(std::move(text)) {}
 
     // printf-style; the compiler checks the arguments against the format.
-    void Format(const char* format, ...)  // NOLINT(cert-dcl50-cpp)
+    void Format(const char* format, ...)  // NOLINT(cert-dcl50-cpp): printf-like by design
         __attribute__((format(printf, 2, 3)));
 
     [[nodiscard]] int GetLength() const noexcept { return static_cast<int>(m_text.size()); }

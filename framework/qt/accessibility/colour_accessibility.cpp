@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QDialog>
 
+#include "accessibility/button_accessible.h"
 #include "accessibility/dialog_accessible.h"
 #include "accessibility/edit_accessible.h"
 #include "accessibility/picking_control_accessible.h"
@@ -19,7 +20,7 @@ namespace fw {
 namespace {
 
 // The toolkit owns what this returns, and deletes it with its object.
-// NOLINTBEGIN(cppcoreguidelines-owning-memory)
+// NOLINTBEGIN(cppcoreguidelines-owning-memory): the toolkit owns them
 QAccessibleInterface* colourAccessible(const QString& /*className*/, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);

@@ -1,6 +1,4 @@
-// The colour dialog's window and its buttons to a screen reader: the window says it is modal, a
-// button its own spoken name, and the expanding one whether the part it opens is open, keeping
-// its action once it is.
+// The colour dialog's window to a screen reader: it says it is modal.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -9,28 +7,11 @@ class QDialog;
 
 namespace fw {
 
-class SpokenButton;
-
 class DialogAccessible final : public QAccessibleWidget
 {
 public:
     explicit DialogAccessible(QDialog* dialog);
     [[nodiscard]] QAccessible::State state() const override;
-};
-
-class SpokenButtonAccessible final : public QAccessibleWidget
-{
-public:
-    explicit SpokenButtonAccessible(SpokenButton* button);
-
-    [[nodiscard]] QAccessible::State state() const override;
-    [[nodiscard]] QString text(QAccessible::Text t) const override;
-    [[nodiscard]] QStringList actionNames() const override;
-    void doAction(const QString& action) override;
-    [[nodiscard]] QStringList keyBindingsForAction(const QString& action) const override;
-
-private:
-    SpokenButton* m_button;  // outlives this: the toolkit deletes the interface with it
 };
 
 }  // namespace fw

@@ -1,8 +1,8 @@
 #include "accessibility/edit_accessible.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "accessibility/settable_value.h"
 #include "dialog/colour_edit.h"
 
 namespace fw {
@@ -199,14 +199,9 @@ QVariant ColourEditAccessible::currentValue() const
 
 void ColourEditAccessible::setCurrentValue(const QVariant& value)
 {
-    bool ok = false;
-    const double wanted = value.toDouble(&ok);
-    if (!ok || !std::isfinite(wanted)) {
-        return;
+    if (const auto wanted = settableValue(value, edit().maximum())) {
+        edit().enter(QString::number(*wanted));
     }
-    const double clamped =
-        std::clamp(std::round(wanted), 0.0, static_cast<double>(edit().maximum()));
-    edit().enter(QString::number(static_cast<int>(clamped)));
 }
 
 QVariant ColourEditAccessible::maximumValue() const

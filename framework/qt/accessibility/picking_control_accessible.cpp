@@ -1,29 +1,18 @@
 #include "accessibility/picking_control_accessible.h"
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include <QCoreApplication>
 
+#include "accessibility/settable_value.h"
 #include "dialog/hue_sat_field.h"
 #include "dialog/lum_bar.h"
 #include "fw/colour_model.h"
+#include "translations/dialog_text.h"
 
 namespace fw {
 
 namespace {
-
-// A number a screen reader sets, rounded and clamped into 0..max; nullopt if it is none.
-std::optional<int> settable(const QVariant& value, int max)
-{
-    bool ok = false;
-    const double wanted = value.toDouble(&ok);
-    if (!ok || !std::isfinite(wanted)) {
-        return std::nullopt;
-    }
-    return static_cast<int>(std::clamp(std::round(wanted), 0.0, static_cast<double>(max)));
-}
 
 // One of the field's two values. It has no widget of its own, so it answers for the field.
 class ChannelAccessible final : public QAccessibleInterface, public QAccessibleValueInterface
@@ -54,8 +43,7 @@ public:
     [[nodiscard]] QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name) {
-            return m_hue ? QCoreApplication::translate("ColourDialog", "Hue")
-                         : QCoreApplication::translate("ColourDialog", "Saturation");
+            return m_hue ? DialogText::tr("Hue") : DialogText::tr("Saturation");
         }
         if (t == QAccessible::Value) {
             return currentValue().toString();
@@ -94,7 +82,7 @@ public:
         if (!m_field) {
             return;
         }
-        if (const auto v = settable(value, m_hue ? colour::HueMax : colour::SatMax)) {
+        if (const auto v = settableValue(value, m_hue ? colour::HueMax : colour::SatMax)) {
             m_field->choose(m_hue ? *v : m_field->hue(), m_hue ? m_field->sat() : *v);
         }
     }
@@ -117,7 +105,7 @@ private:
 HueSatAccessible::HueSatAccessible(HueSatField* field) : QAccessibleWidget(field, QAccessible::Pane)
 {
     // The registry owns the channels until they are handed back below.
-    // NOLINTBEGIN(cppcoreguidelines-owning-memory)
+    // NOLINTBEGIN(cppcoreguidelines-owning-memory): the registry owns them
     m_channels[0] = QAccessible::registerAccessibleInterface(new ChannelAccessible(field, true));
     m_channels[1] = QAccessible::registerAccessibleInterface(new ChannelAccessible(field, false));
     // NOLINTEND(cppcoreguidelines-owning-memory)
@@ -188,7 +176,7 @@ QVariant LumBarAccessible::currentValue() const
 
 void LumBarAccessible::setCurrentValue(const QVariant& value)
 {
-    if (const auto v = settable(value, colour::LumMax)) {
+    if (const auto v = settableValue(value, colour::LumMax)) {
         bar().choose(*v);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "dialog/swatch.h"
 #include "dialog/swatch_grid.h"
+#include "translations/dialog_text.h"
 
 namespace fw {
 
@@ -35,9 +36,7 @@ QString SwatchAccessible::text(QAccessible::Text t) const
 {
     // The name says the colour; where it stands tells apart the swatches of one colour.
     if (t == QAccessible::Description) {
-        return QCoreApplication::translate("ColourDialog", "row %1, column %2")
-            .arg(rowIndex() + 1)
-            .arg(columnIndex() + 1);
+        return DialogText::tr("row %1, column %2").arg(rowIndex() + 1).arg(columnIndex() + 1);
     }
     return QAccessibleWidget::text(t);
 }

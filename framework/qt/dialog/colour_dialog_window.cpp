@@ -25,6 +25,7 @@
 #include "dialog/swatch_grid.h"
 #include "fw/colour_text.h"
 #include "platform/platform.h"
+#include "translations/dialog_text.h"
 #include "window/frame_units.h"
 
 namespace fw {
@@ -41,14 +42,14 @@ const QKeySequence PickShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
 template <typename T, typename Parent, typename... Args>
 T* addChild(Parent* parent, Args&&... args)
 {
-    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory)
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the parent owns it
     return new T(std::forward<Args>(args)..., parent);
 }
 
 template <typename T>
 T* addLayoutTo(QBoxLayout& outer)
 {
-    auto* layout = new T();  // NOLINT(cppcoreguidelines-owning-memory)
+    auto* layout = new T();  // NOLINT(cppcoreguidelines-owning-memory): set on its widget below
     outer.addLayout(layout);
     return layout;
 }
@@ -80,14 +81,12 @@ constexpr std::array<FieldText, 6> FieldTexts{{
 // Every text of the dialog is in one context, so that its translator sees them together.
 QString translated(const char* text)
 {
-    return QCoreApplication::translate("ColourDialog", text);
+    return DialogText::tr(text);
 }
 
 QString customName(int index, COLORREF colour)
 {
-    return QCoreApplication::translate("ColourDialog", "custom colour %1, %2")
-        .arg(index + 1)
-        .arg(spokenColour(colour));
+    return DialogText::tr("custom colour %1, %2").arg(index + 1).arg(spokenColour(colour));
 }
 
 QPushButton* makeButton(const QString& text, const QString& name, const char* objectName,
@@ -113,7 +112,7 @@ ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owne
 {
     installColourAccessibility();
     setObjectName(QStringLiteral("colourDialog"));
-    setWindowTitle(QCoreApplication::translate("ColourDialog", "Colour"));
+    setWindowTitle(DialogText::tr("Colour"));
     setAccessibleName(windowTitle());
     // A fixed size and a close box: nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -174,29 +173,23 @@ void ColourDialogWindow::buildBasicPart(QBoxLayout& column)
 {
     m_basic = addChild<SwatchGrid>(this, colour::BasicRows, colour::BasicColumns);
     m_basic->setObjectName(QStringLiteral("basicColours"));
-    m_basic->setAccessibleName(QCoreApplication::translate("ColourDialog", "Basic colours"));
+    m_basic->setAccessibleName(DialogText::tr("Basic colours"));
     m_custom = addChild<SwatchGrid>(this, colour::CustomCount / colour::BasicColumns,
                                     colour::BasicColumns);
     m_custom->setObjectName(QStringLiteral("customColours"));
-    m_custom->setAccessibleName(QCoreApplication::translate("ColourDialog", "Custom colours"));
+    m_custom->setAccessibleName(DialogText::tr("Custom colours"));
 
-    m_define = addChild<ExpandButton>(
-        this, QCoreApplication::translate("ColourDialog", "&Define Custom Colours >>"),
-        QCoreApplication::translate("ColourDialog", "Define Custom Colours"));
+    m_define = addChild<ExpandButton>(this, DialogText::tr("&Define Custom Colours >>"),
+                                      DialogText::tr("Define Custom Colours"));
     m_define->setObjectName(QStringLiteral("defineButton"));
-    m_ok = makeButton(QCoreApplication::translate("ColourDialog", "OK"),
-                      QCoreApplication::translate("ColourDialog", "OK"), "okButton", this);
+    m_ok = makeButton(DialogText::tr("OK"), DialogText::tr("OK"), "okButton", this);
     m_ok->setDefault(true);
-    m_cancel =
-        makeButton(QCoreApplication::translate("ColourDialog", "Cancel"),
-                   QCoreApplication::translate("ColourDialog", "Cancel"), "cancelButton", this);
+    m_cancel = makeButton(DialogText::tr("Cancel"), DialogText::tr("Cancel"), "cancelButton", this);
 
-    column.addWidget(
-        makeLabel(QCoreApplication::translate("ColourDialog", "&Basic colours:"), m_basic, this));
+    column.addWidget(makeLabel(DialogText::tr("&Basic colours:"), m_basic, this));
     column.addWidget(m_basic);
     column.addSpacing(6);
-    column.addWidget(
-        makeLabel(QCoreApplication::translate("ColourDialog", "&Custom colours:"), m_custom, this));
+    column.addWidget(makeLabel(DialogText::tr("&Custom colours:"), m_custom, this));
     column.addWidget(m_custom);
     column.addStretch(1);
     column.addSpacing(6);
@@ -228,12 +221,11 @@ void ColourDialogWindow::buildEditor()
     auto* picking = addLayoutTo<QHBoxLayout>(*rows);
     m_field = addChild<HueSatField>(m_editor);
     m_field->setObjectName(QStringLiteral("hueSatField"));
-    m_field->setAccessibleName(
-        QCoreApplication::translate("ColourDialog", "Hue and saturation field"));
-    m_field->setToolTip(QCoreApplication::translate("ColourDialog", "Hue across, saturation up"));
+    m_field->setAccessibleName(DialogText::tr("Hue and saturation field"));
+    m_field->setToolTip(DialogText::tr("Hue across, saturation up"));
     m_bar = addChild<LumBar>(m_editor);
     m_bar->setObjectName(QStringLiteral("lumBar"));
-    m_bar->setAccessibleName(QCoreApplication::translate("ColourDialog", "Luminance bar"));
+    m_bar->setAccessibleName(DialogText::tr("Luminance bar"));
     picking->setSpacing(2);
     picking->addWidget(m_field);
     picking->addWidget(m_bar);
@@ -243,17 +235,14 @@ void ColourDialogWindow::buildEditor()
     auto* previewColumn = addLayoutTo<QGridLayout>(*lower);
     m_preview = addChild<ColourPreview>(m_editor);
     m_preview->setObjectName(QStringLiteral("preview"));
-    m_preview->setAccessibleName(QCoreApplication::translate("ColourDialog", "Preview"));
-    m_preview->setToolTip(QCoreApplication::translate(
-        "ColourDialog", "The colour the dialog opened with, and the new one"));
+    m_preview->setAccessibleName(DialogText::tr("Preview"));
+    m_preview->setToolTip(DialogText::tr("The colour the dialog opened with, and the new one"));
     previewColumn->setVerticalSpacing(2);
     previewColumn->addWidget(m_preview, 0, 0, 1, 2);
-    previewColumn->addWidget(
-        addChild<QLabel>(m_editor, QCoreApplication::translate("ColourDialog", "Original")), 1, 0,
-        Qt::AlignHCenter);
-    previewColumn->addWidget(
-        addChild<QLabel>(m_editor, QCoreApplication::translate("ColourDialog", "New")), 1, 1,
-        Qt::AlignHCenter);
+    previewColumn->addWidget(addChild<QLabel>(m_editor, DialogText::tr("Original")), 1, 0,
+                             Qt::AlignHCenter);
+    previewColumn->addWidget(addChild<QLabel>(m_editor, DialogText::tr("New")), 1, 1,
+                             Qt::AlignHCenter);
     previewColumn->setRowStretch(2, 1);
     lower->addSpacing(8);
 
@@ -268,7 +257,7 @@ void ColourDialogWindow::buildEditor()
         e->setMaximum(max);
         e->setAlignment(Qt::AlignRight);
         e->setWidthInDigits(4);
-        e->setToolTip(QCoreApplication::translate("ColourDialog", "0 to %1").arg(max));
+        e->setToolTip(DialogText::tr("0 to %1").arg(max));
         m_edits[i] = e;
         // Hue, Sat and Lum in the first pair of columns, the channels in the second.
         const int row = static_cast<int>(i % 3);
@@ -279,23 +268,18 @@ void ColourDialogWindow::buildEditor()
     }
     m_text = addChild<ColourEdit>(m_editor);
     m_text->setObjectName(QStringLiteral("colourText"));
-    m_text->setAccessibleName(QCoreApplication::translate("ColourDialog", "Colour as hex or name"));
-    m_text->setToolTip(
-        QCoreApplication::translate("ColourDialog", "#RRGGBB, #RGB or a colour name such as teal"));
+    m_text->setAccessibleName(DialogText::tr("Colour as hex or name"));
+    m_text->setToolTip(DialogText::tr("#RRGGBB, #RGB or a colour name such as teal"));
     m_text->setMaxLength(64);
-    fields->addWidget(
-        makeLabel(QCoreApplication::translate("ColourDialog", "He&x:"), m_text, m_editor), 3, 0,
-        Qt::AlignRight);
+    fields->addWidget(makeLabel(DialogText::tr("He&x:"), m_text, m_editor), 3, 0, Qt::AlignRight);
     fields->addWidget(m_text, 3, 1, 1, 3);
     lower->addStretch(1);
 
-    m_pick = makeButton(QCoreApplication::translate("ColourDialog", "&Pick from Screen"),
-                        QCoreApplication::translate("ColourDialog", "Pick from Screen"),
+    m_pick = makeButton(DialogText::tr("&Pick from Screen"), DialogText::tr("Pick from Screen"),
                         "pickButton", m_editor);
     rows->addWidget(m_pick);
-    m_add = makeButton(QCoreApplication::translate("ColourDialog", "&Add to Custom Colours"),
-                       QCoreApplication::translate("ColourDialog", "Add to Custom Colours"),
-                       "addButton", m_editor);
+    m_add = makeButton(DialogText::tr("&Add to Custom Colours"),
+                       DialogText::tr("Add to Custom Colours"), "addButton", m_editor);
     rows->addWidget(m_add);
 }
 
@@ -386,20 +370,18 @@ void ColourDialogWindow::pickFromScreen()
 void ColourDialogWindow::showPicker()
 {
     const bool running = m_picker->running();
-    m_pick->setText(running ? QCoreApplication::translate("ColourDialog", "Cancel &Picking")
-                            : QCoreApplication::translate("ColourDialog", "&Pick from Screen"));
+    m_pick->setText(running ? DialogText::tr("Cancel &Picking")
+                            : DialogText::tr("&Pick from Screen"));
     m_pick->setEnabled(running || m_picker->available());
     QString why;
     if (running) {
         // A desktop's own picker takes every key and click while it runs: only its Esc reaches
         // it. The button is for a picker that has gone without an answer.
-        why = QCoreApplication::translate(
-            "ColourDialog",
+        why = DialogText::tr(
             "Press Esc to cancel the pick. If the picker has gone without an answer, press this "
             "button to stop waiting");
     } else if (m_picker->available()) {
-        why = QCoreApplication::translate("ColourDialog",
-                                          "Pick a colour from anywhere on the screen (%1)")
+        why = DialogText::tr("Pick a colour from anywhere on the screen (%1)")
                   .arg(PickShortcut.toString(QKeySequence::NativeText));
         // Until the next pick, why the last one gave nothing.
         if (!m_picker->problem().isEmpty()) {
@@ -479,8 +461,7 @@ bool ColourDialogWindow::takeTypedText()
     }
     // Replaced by the colour in force, a misspelt name would look taken.
     refresh(m_text);
-    m_text->setRefused(QCoreApplication::translate("ColourDialog", "Not a colour: %1. %2")
-                           .arg(typed, m_text->toolTip()));
+    m_text->setRefused(DialogText::tr("Not a colour: %1. %2").arg(typed, m_text->toolTip()));
     return false;
 }
 

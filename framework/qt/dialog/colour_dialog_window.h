@@ -32,8 +32,6 @@ class SwatchGrid;
 
 class ColourDialogWindow final : public QDialog
 {
-    Q_DECLARE_TR_FUNCTIONS(ColourDialogWindow)
-
 public:
     using PickerFactory = std::function<std::unique_ptr<ScreenPicker>(QWidget& dialog)>;
 

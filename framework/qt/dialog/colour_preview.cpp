@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "accessibility/spoken_colour.h"
+#include "translations/dialog_text.h"
 #include "window/to_qcolor.h"
 
 namespace fw {
@@ -22,8 +23,8 @@ void ColourPreview::setColours(COLORREF original, COLORREF current)
 {
     m_original = original;
     m_current = current;
-    setAccessibleDescription(QCoreApplication::translate("ColourDialog", "original %1; new %2")
-                                 .arg(spokenColour(original), spokenColour(current)));
+    setAccessibleDescription(
+        DialogText::tr("original %1; new %2").arg(spokenColour(original), spokenColour(current)));
     update();
 }
 

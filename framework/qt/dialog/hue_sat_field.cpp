@@ -8,6 +8,7 @@
 #include "dialog/device_pixels.h"
 #include "fw/hsl.h"
 #include "fw/picking_geometry.h"
+#include "translations/dialog_text.h"
 
 namespace fw {
 
@@ -37,8 +38,7 @@ void HueSatField::setHueSat(int hue, int sat)
     if (hue != m_hue || sat != m_sat || accessibleDescription().isEmpty()) {
         m_hue = hue;
         m_sat = sat;
-        setAccessibleDescription(
-            QCoreApplication::translate("ColourDialog", "hue %1, saturation %2").arg(hue).arg(sat));
+        setAccessibleDescription(DialogText::tr("hue %1, saturation %2").arg(hue).arg(sat));
         update();
     }
 }

@@ -1,4 +1,5 @@
 #include "picker/loupe.h"
+#include "translations/dialog_text.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -23,7 +24,7 @@ Loupe::Loupe(QWidget* owner)
       m_pixels(Span, Span, QImage::Format_ARGB32)
 {
     setObjectName(QStringLiteral("loupe"));
-    setAccessibleName(QCoreApplication::translate("ColourDialog", "Magnifier"));
+    setAccessibleName(DialogText::tr("Magnifier"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_pixels.fill(Qt::black);
     setFixedSize(sizeHint());

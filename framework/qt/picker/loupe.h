@@ -10,8 +10,6 @@ namespace fw {
 
 class Loupe final : public QWidget
 {
-    Q_DECLARE_TR_FUNCTIONS(Loupe)
-
 public:
     // Pixels across and down, centred on the one to be picked, and how much each is enlarged.
     static constexpr int Span = 9;

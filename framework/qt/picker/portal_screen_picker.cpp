@@ -1,6 +1,5 @@
 #include "picker/portal_screen_picker.h"
 
-#include <cstdio>
 #include <utility>
 
 #include <QCoreApplication>
@@ -14,7 +13,9 @@
 
 #include "fw/colour_fractions.h"
 #include "platform/platform.h"
+#include "startup/complaint.h"
 #include "startup/session_bus.h"
+#include "translations/dialog_text.h"
 
 namespace fw {
 
@@ -26,11 +27,6 @@ const QString Screenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
 const QString Request = QStringLiteral("org.freedesktop.portal.Request");
 // The interface's version that brought PickColor.
 constexpr unsigned int PickColorVersion = 2;
-
-void complain(const QString& what)
-{
-    std::fprintf(stderr, "colour-dialog: %s\n", qPrintable(what));
-}
 
 // The colour a response carries, if it carries exactly three fractions in [0, 1].
 std::optional<COLORREF> colourOf(const QVariantMap& results)
@@ -62,8 +58,7 @@ PortalScreenPicker::PortalScreenPicker(QWidget& dialog, std::chrono::millisecond
     connect(&m_timeout, &QTimer::timeout, this, [this] {
         complain(QStringLiteral("the desktop's colour picker did not answer in time"));
         withdraw();
-        finish(std::nullopt, QCoreApplication::translate(
-                                 "ColourDialog", "The desktop's picker did not answer in time."));
+        finish(std::nullopt, DialogText::tr("The desktop's picker did not answer in time."));
     });
     // Connecting to a bus that is not there would have the bus library try to start one.
     if (sessionBusAdvertised()) {
@@ -74,8 +69,7 @@ PortalScreenPicker::PortalScreenPicker(QWidget& dialog, std::chrono::millisecond
         m_bus.reset();
     }
     if (!m_bus) {
-        m_reason = QCoreApplication::translate(
-            "ColourDialog",
+        m_reason = DialogText::tr(
             "Picking from the screen needs the desktop's session bus, and there is none");
         return;
     }
@@ -99,7 +93,8 @@ void PortalScreenPicker::askAvailability()
 void PortalScreenPicker::await(const QDBusPendingCall& call,
                                void (PortalScreenPicker::*then)(const QDBusMessage&))
 {
-    m_call = new QDBusPendingCallWatcher(call, this);  // NOLINT(cppcoreguidelines-owning-memory)
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): a child of this
+    m_call = new QDBusPendingCallWatcher(call, this);
     connect(m_call, &QDBusPendingCallWatcher::finished, this,
             [this, then](QDBusPendingCallWatcher* watcher) {
                 watcher->deleteLater();
@@ -113,13 +108,11 @@ void PortalScreenPicker::onAvailability(const QDBusMessage& reply)
     const QList<QVariant> args = reply.arguments();
     if (reply.type() != QDBusMessage::ReplyMessage || args.size() != 1 ||
         args.front().userType() != qMetaTypeId<QDBusVariant>()) {
-        m_reason = QCoreApplication::translate("ColourDialog",
-                                               "The desktop has no portal that picks colours");
+        m_reason = DialogText::tr("The desktop has no portal that picks colours");
     } else {
         const QVariant version = args.front().value<QDBusVariant>().variant();
         if (version.userType() != QMetaType::UInt || version.toUInt() < PickColorVersion) {
-            m_reason = QCoreApplication::translate(
-                "ColourDialog", "The desktop's portal is too old to pick colours");
+            m_reason = DialogText::tr("The desktop's portal is too old to pick colours");
         } else {
             // Replies come from whoever owns the name, so this is the portal's own.
             m_owner = reply.service();
@@ -187,8 +180,7 @@ void PortalScreenPicker::onPickStarted(const QDBusMessage& reply)
         complain(QStringLiteral("the desktop portal refused to pick a colour: ") +
                  reply.errorMessage());
         withdraw();
-        finish(std::nullopt, QCoreApplication::translate(
-                                 "ColourDialog", "The desktop portal refused to pick a colour."));
+        finish(std::nullopt, DialogText::tr("The desktop portal refused to pick a colour."));
         return;
     }
     m_owner = reply.service();
@@ -226,8 +218,8 @@ void PortalScreenPicker::onResponse(const QDBusMessage& message)
     constexpr unsigned int Cancelled = 1;
     std::optional<COLORREF> colour;
     QString problem;
-    const QString unusable = QCoreApplication::translate(
-        "ColourDialog", "The desktop answered with no colour that can be used.");
+    const QString unusable =
+        DialogText::tr("The desktop answered with no colour that can be used.");
     if (message.signature() != QLatin1String("ua{sv}")) {
         complain(QStringLiteral("the desktop portal answered with %1, not a response")
                      .arg(message.signature()));
@@ -245,8 +237,7 @@ void PortalScreenPicker::onResponse(const QDBusMessage& message)
         // been cancelled in a way it does not tell apart.
         complain(
             QStringLiteral("the desktop ended the pick without a colour (response %1)").arg(code));
-        problem = QCoreApplication::translate("ColourDialog",
-                                              "The desktop ended the pick without a colour.");
+        problem = DialogText::tr("The desktop ended the pick without a colour.");
     }
     // Answered: the portal has closed the request itself.
     m_bus->disconnect(QString(), m_request, Request, QStringLiteral("Response"), this,

@@ -45,7 +45,7 @@ private Q_SLOTS:
     void onResponse(const QDBusMessage& message);
 
     // The meta-object compiler needs the slot apart from the rest.
-    // NOLINTNEXTLINE(readability-redundant-access-specifiers)
+    // NOLINTNEXTLINE(readability-redundant-access-specifiers): see above
 private:
     [[nodiscard]] bool checking() const { return m_bus && !m_checked; }
     void askAvailability();

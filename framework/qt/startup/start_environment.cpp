@@ -30,7 +30,8 @@ void openStandardDescriptors()
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
         if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
             // The lowest free descriptor is this one; it stays open for the whole run.
-            static_cast<void>(::open("/dev/null", O_RDWR));  // NOLINT(android-cloexec-open)
+            // NOLINTNEXTLINE(android-cloexec-open): a standard descriptor, for every program run
+            static_cast<void>(::open("/dev/null", O_RDWR));
         }
     }
 }

@@ -84,7 +84,7 @@ StartGuard::~StartGuard()
 StartGuard*& StartGuard::active() noexcept
 {
     // The toolkit's message handler is a plain function: it finds its guard here.
-    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): see above
     static StartGuard* guard = nullptr;
     return guard;
 }

@@ -143,7 +143,7 @@ BOOL CFrameWnd::Create(LPCTSTR /*lpszClassName*/, LPCTSTR lpszWindowName, DWORD 
         return FALSE;
     }
     // Owned by this object from here on, through m_hWnd: destroy() or abandon() disposes of it.
-    auto* frame = new fw::FrameWidget(  // NOLINT(cppcoreguidelines-owning-memory)
+    auto* frame = new fw::FrameWidget(  // NOLINT(cppcoreguidelines-owning-memory): see above
         *this, widgetOf(pParentWnd), frameFlags(dwStyle));
     m_hWnd = frame;
     frame->setWindowTitle(QString::fromUtf8(lpszWindowName != nullptr ? lpszWindowName : ""));
@@ -178,7 +178,7 @@ BOOL CButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd*
         return FALSE;
     }
     // A child widget: its parent owns it, and abandon()/destroy() keep the two in step.
-    auto* button = new fw::ButtonWidget(  // NOLINT(cppcoreguidelines-owning-memory)
+    auto* button = new fw::ButtonWidget(  // NOLINT(cppcoreguidelines-owning-memory): see above
         *this, QString::fromUtf8(lpszCaption != nullptr ? lpszCaption : ""), parent);
     m_hWnd = button;
     button->setControlId(nID);

@@ -11,7 +11,8 @@ namespace {
 class TestApp : public CWinApp
 {};
 
-TestApp testApp;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the one application object
+TestApp testApp;
 
 }  // namespace
 

@@ -395,7 +395,7 @@ Client::Client(const Session& session)
     }
     // Read by the library at start, process-wide: this process follows the session's desktop.
     setenv("AT_SPI_BUS_ADDRESS", session.accessibilityBus().c_str(),
-           1);  // NOLINT(concurrency-mt-unsafe)
+           1);  // NOLINT(concurrency-mt-unsafe): before any thread
     atspi_set_timeout(callTimeoutMs, callTimeoutMs);
     if (atspi_init() > 1) {
         throw Error("libatspi could not start");
@@ -404,9 +404,8 @@ Client::Client(const Session& session)
     Object desktop(atspi_get_desktop(0));
     atspi_accessible_set_cache_mask(desktop.raw(), ATSPI_CACHE_NONE);
 
-    m_listener = atspi_event_listener_new(
-        reinterpret_cast<AtspiEventListenerCB>(onEvent),  // NOLINT: the library's callback type
-        &m_events, nullptr);
+    m_listener = atspi_event_listener_new(reinterpret_cast<AtspiEventListenerCB>(onEvent),
+                                          &m_events, nullptr);
     for (const char* type : listenedEvents) {
         Err e;
         if (!atspi_event_listener_register(m_listener, type, e)) {

@@ -23,7 +23,7 @@ namespace {
 // Xlib reports errors through one process-wide handler, and its default one exits the process.
 // A window that vanishes between two requests is normal here (the program under test may be
 // closing), so errors are recorded and the request that caused one reads as failed.
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): see above
 thread_local int t_lastError = Success;
 
 int recordError(::Display*, XErrorEvent* event)

@@ -75,7 +75,7 @@ ExitStatus decode(int status)
 Environment currentEnvironment()
 {
     Environment env;
-    for (char** e = ::environ; e && *e; ++e) {  // NOLINT: the process's environment is global
+    for (char** e = ::environ; e && *e; ++e) {
         const std::string_view entry(*e);
         const auto eq = entry.find('=');
         if (eq != std::string_view::npos) {

@@ -21,7 +21,7 @@ namespace {
 // package ships that XML (it lives in wlroots' sources), and the bed needs only these few
 // requests, so they are written out here; the opcodes are the requests' order in the protocols.
 // libwayland takes the argument types as a non-const array.
-// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): see above
 const wl_interface* noTypes[5] = {};
 
 extern const wl_interface virtualPointerInterface;

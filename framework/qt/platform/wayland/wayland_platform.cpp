@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <QPointer>
+#include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -26,26 +26,29 @@ namespace {
 constexpr int handBackTries = 3;
 constexpr std::chrono::milliseconds handBackWait{100};
 
-void handBack(const QPointer<QWidget>& blocked, const QPointer<QWidget>& modal, int tries)
+// Looks again, `tries` times at most, while `blocked` still has the keyboard.
+void lookAgain(QWidget& blocked, int tries)
 {
-    if (blocked.isNull() || modal.isNull() || !modal->isVisible()) {
+    if (tries <= 0) {
         return;
     }
-    modal->activateWindow();
-    if (tries > 1) {
-        QTimer::singleShot(handBackWait, blocked, [blocked, modal, tries] {
-            if (blocked->isActiveWindow()) {
-                handBack(blocked, modal, tries - 1);
-            }
-        });
-    }
+    // Gone with the blocked window, if it goes first.
+    QTimer::singleShot(handBackWait, &blocked, [&blocked, tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (blocked.isActiveWindow() && modal != nullptr && modal != &blocked &&
+            modal->isVisible()) {
+            modal->activateWindow();
+            lookAgain(blocked, tries - 1);
+        }
+    });
 }
 
 }  // namespace
 
 void WaylandPlatform::handBackKeyboard(QWidget& blocked, QWidget& modal)
 {
-    handBack(&blocked, &modal, handBackTries);
+    modal.activateWindow();
+    lookAgain(blocked, handBackTries - 1);
 }
 
 void WaylandPlatform::awaitLastFrame(QWidget& window)

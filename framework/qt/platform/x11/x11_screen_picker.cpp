@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include <xcb/xcb.h>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -18,6 +16,8 @@
 
 #include "picker/loupe.h"
 #include "platform/x11/xcb_reply.h"
+#include "startup/complaint.h"
+#include "translations/dialog_text.h"
 
 namespace fw {
 
@@ -157,16 +157,12 @@ void X11ScreenPicker::start()
                          pointerReply->status == XCB_GRAB_STATUS_SUCCESS && window != nullptr &&
                          window->setKeyboardGrabEnabled(true);
     if (!grabbed) {
-        std::fputs(
-            "colour-dialog: cannot pick from the screen: another program holds the "
-            "pointer or the keyboard\n",
-            stderr);
+        complain(QStringLiteral(
+            "cannot pick from the screen: another program holds the pointer or the keyboard"));
         tearDown();
         QTimer::singleShot(0, this, [this] {
-            finish(std::nullopt,
-                   QCoreApplication::translate("ColourDialog",
-                                               "Another program holds the pointer or the "
-                                               "keyboard, so the pick could not start."));
+            finish(std::nullopt, DialogText::tr("Another program holds the pointer or the "
+                                                "keyboard, so the pick could not start."));
         });
         return;
     }
@@ -222,14 +218,10 @@ void X11ScreenPicker::step(int dx, int dy)
 
 void X11ScreenPicker::leftTheScreen()
 {
-    std::fputs(
-        "colour-dialog: the pick ended: the pointer went to another X screen, which the "
-        "program cannot read\n",
-        stderr);
-    finish(
-        std::nullopt,
-        QCoreApplication::translate(
-            "ColourDialog", "The pointer went to another screen, where this program cannot pick."));
+    complain(QStringLiteral(
+        "the pick ended: the pointer went to another X screen, which the program cannot read"));
+    finish(std::nullopt,
+           DialogText::tr("The pointer went to another screen, where this program cannot pick."));
 }
 
 void X11ScreenPicker::pickAtPointer()

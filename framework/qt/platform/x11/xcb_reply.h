@@ -10,7 +10,9 @@ struct FreeReply
 {
     void operator()(void* reply) const noexcept
     {
-        std::free(reply);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
+        // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory): xcb
+        // allocated it
+        std::free(reply);
     }
 };
 template <class T>

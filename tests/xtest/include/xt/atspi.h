@@ -17,7 +17,7 @@
 #include "xt/wait.h"
 
 // libatspi's own names, which are reserved ones.
-// NOLINTBEGIN(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
+// NOLINTBEGIN(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp): see above
 struct _AtspiAccessible;
 struct _AtspiEventListener;
 // NOLINTEND(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
