@@ -100,6 +100,9 @@ std::optional<std::string> screenColourShortage(int depth, bool trueColour)
 
 std::string cannotStartLine(const StartFailure& failure)
 {
+    if (failure.noWaylandPlugin) {
+        return "the toolkit's Wayland plugin is not installed (Debian: qt6-wayland)";
+    }
     switch (failure.cause) {
         case StartFailure::Cause::NoConnection:
             if (failure.platform == "xcb") {

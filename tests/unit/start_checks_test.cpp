@@ -94,6 +94,11 @@ TEST(StartChecks, CannotStartLineNamesWhatWasTried)
         {{Cause::Other, "xcb", ":0", "cannot open: Too many open files"},
          "cannot start the window system 'xcb': cannot open: Too many open files"},
         {{Cause::Other, "", "", ""}, "cannot start the window system"},
+        // The plugin missing in a Wayland session comes before whatever the fallback met.
+        {{Cause::NoConnection, "xcb", "", "", true},
+         "the toolkit's Wayland plugin is not installed (Debian: qt6-wayland)"},
+        {{Cause::NoPlugin, "wayland", "wayland-0", "", true},
+         "the toolkit's Wayland plugin is not installed (Debian: qt6-wayland)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fw::cannotStartLine(c.failure), c.line);

@@ -46,6 +46,9 @@ struct StartFailure
     std::string platform;  // "xcb", "wayland", ...
     std::string display;   // the display that was tried; empty when none was named
     std::string detail;    // the toolkit's own first line, for Cause::Other
+    // A Wayland session, and the toolkit has no Wayland plugin: whatever else failed, that is
+    // what to put right.
+    bool noWaylandPlugin = false;
 };
 [[nodiscard]] std::string cannotStartLine(const StartFailure& failure);
 

@@ -113,6 +113,9 @@ void StartGuard::fail() const
     StartFailure failure;
     failure.platform = platformTried(texts, m_options);
     failure.display = displayTried(failure.platform, m_options);
+    // In a Wayland session the toolkit tries Wayland first, and says so when it has no plugin.
+    failure.noWaylandPlugin = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                              anyContains(texts, "Could not find the Qt platform plugin \"wayland");
     if (anyContains(texts, "could not connect to display") ||
         anyContains(texts, "Failed to create wl_display")) {
         failure.cause = StartFailure::Cause::NoConnection;
