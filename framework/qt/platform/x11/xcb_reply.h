@@ -10,8 +10,8 @@ struct FreeReply
 {
     void operator()(void* reply) const noexcept
     {
-        // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory): xcb
-        // allocated it
+        // xcb allocated it with malloc.
+        // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory): see above
         std::free(reply);
     }
 };
