@@ -1,5 +1,6 @@
 // Picking a colour from the screen, from the colour dialog's "Pick from Screen": on X11 by the
-// program's own grab and loupe, and through the real desktop portal with the bed's backend.
+// program's own grab and loupe, through the real desktop portal with the bed's backend, and on
+// sway through the portal with sway's own backend; without a session bus on both lanes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
