@@ -502,6 +502,8 @@ bool DesktopBench::run(bench::Results& results)
         {"colour-dialog", m_options.program, {}, xt::main_window::caption, Role::Main, true, false},
         {"plain Qt window", PLAIN_QT_EXE, {}, "Plain Qt window", Role::Floor, true, true},
         {"plain Xlib window", PLAIN_XLIB_EXE, {}, "Plain Xlib window", Role::Floor, false, true},
+        // The dialog alone, as a script runs it: measured as the other choosers are.
+        {"colour-dialog --choose", m_options.program, {"--choose"}, "", Role::Peer},
     };
     results.runs = m_options.runs;
     results.idleSeconds = m_options.idleSeconds;

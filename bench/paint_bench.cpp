@@ -93,7 +93,7 @@ void paintClientArea(benchmark::State& state)
     COLORREF colour = RGB(255, 255, 255);
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own variable
         QPainter painter(&image);
-        fw::PaintSurface surface(painter);
+        fw::PaintSurface surface(painter, image.rect());
         CDC dc(&surface);
         dc.FillSolidRect(&client, colour);
         colour ^= 0x00FFFFFFU;

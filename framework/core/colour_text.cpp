@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <system_error>
 
+#include "fw/hsl.h"
 #include "fw/palette.h"
 #include "fw/translate.h"
 
@@ -134,6 +135,32 @@ std::string formatColourText(COLORREF colour)
     return text;
 }
 
+std::string formatCss(COLORREF colour, CssFormat format)
+{
+    const auto number = [](int n) { return std::to_string(n); };
+    switch (format) {
+        case CssFormat::Hex: {
+            std::string text = formatColourText(colour);
+            std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+                return c >= 'A' && c <= 'F' ? static_cast<char>(c - 'A' + 'a') : c;
+            });
+            return text;
+        }
+        case CssFormat::Rgb:
+            return "rgb(" + number(GetRValue(colour)) + ", " + number(GetGValue(colour)) + ", " +
+                   number(GetBValue(colour)) + ")";
+        case CssFormat::Hsl:
+            break;
+    }
+    const Hsl hsl = toHsl(colour);
+    // n / d rounded to the nearest whole number, halves up; n and d are not negative.
+    const auto rounded = [](int n, int d) { return (2 * n + d) / (2 * d); };
+    // 240 steps to the circle of 360 degrees: hue 239 is 358.5, rounded to 359, never 360.
+    const int degrees = hsl.sat == 0 ? 0 : rounded(hsl.hue * 360, HueMax + 1);
+    return "hsl(" + number(degrees) + ", " + number(rounded(hsl.sat * 100, SatMax)) + "%, " +
+           number(rounded(hsl.lum * 100, LumMax)) + "%)";
+}
+
 std::optional<COLORREF> parseColourText(std::string_view text) noexcept
 {
     if (text.size() > ColourTextLimit) {
@@ -156,9 +183,15 @@ std::string describeColour(COLORREF colour, const Translate& tr)
         const std::string spoken = tr(context, std::string(name).c_str());
         return fillIn(tr(context, FW_TRANSLATE_NOOP("ColourName", "%1, %2")), {spoken, hex});
     }
-    return fillIn(tr(context, FW_TRANSLATE_NOOP("ColourName", "%1 (red %2, green %3, blue %4)")),
-                  {hex, std::to_string(GetRValue(colour)), std::to_string(GetGValue(colour)),
-                   std::to_string(GetBValue(colour))});
+    // A colour without a name of its own is heard by its hue's word, the value telling it apart.
+    const ColourWord word = colourWord(colour);
+    std::string spoken = tr(context, std::string(word.word).c_str());
+    for (const std::string_view shade : word.shades) {
+        if (!shade.empty()) {
+            spoken = fillIn(tr(context, std::string(shade).c_str()), {spoken});
+        }
+    }
+    return fillIn(tr(context, FW_TRANSLATE_NOOP("ColourName", "%1, %2")), {spoken, hex});
 }
 
 }  // namespace fw::colour

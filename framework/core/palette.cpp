@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "fw/hsl.h"
 #include "fw/translate.h"
 
 namespace fw::colour {
@@ -228,6 +229,60 @@ std::string_view colourName(COLORREF colour) noexcept
         std::find_if(SpokenNames.begin(), SpokenNames.end(),
                      [&](const NamedColour& entry) { return fromRrggbb(entry.rrggbb) == colour; });
     return found == SpokenNames.end() ? std::string_view{} : found->name;
+}
+
+ColourWord colourWord(COLORREF colour) noexcept
+{
+    const Hsl hsl = toHsl(colour);
+    // Below this saturation a colour is heard as a grey; below the next, as a greyish hue.
+    constexpr int GreySat = 30;
+    constexpr int DullSat = 100;
+    if (hsl.sat < GreySat) {
+        constexpr std::array<std::pair<int, std::string_view>, 4> greys{{
+            {24, FW_TRANSLATE_NOOP("ColourName", "black")},
+            {100, FW_TRANSLATE_NOOP("ColourName", "dark grey")},
+            {160, FW_TRANSLATE_NOOP("ColourName", "grey")},
+            {216, FW_TRANSLATE_NOOP("ColourName", "light grey")},
+        }};
+        const auto* const grey = std::find_if(greys.begin(), greys.end(),
+                                              [&](const auto& g) { return hsl.lum < g.first; });
+        return {grey == greys.end() ? FW_TRANSLATE_NOOP("ColourName", "white") : grey->second};
+    }
+    // Where each hue's word begins, in degrees round the circle; red again from 345.
+    constexpr std::array<std::pair<int, std::string_view>, 11> hues{{
+        {15, FW_TRANSLATE_NOOP("ColourName", "red")},
+        {45, FW_TRANSLATE_NOOP("ColourName", "orange")},
+        {70, FW_TRANSLATE_NOOP("ColourName", "yellow")},
+        {100, FW_TRANSLATE_NOOP("ColourName", "yellow green")},
+        {160, FW_TRANSLATE_NOOP("ColourName", "green")},
+        {195, FW_TRANSLATE_NOOP("ColourName", "cyan")},
+        {225, FW_TRANSLATE_NOOP("ColourName", "azure")},
+        {255, FW_TRANSLATE_NOOP("ColourName", "blue")},
+        {285, FW_TRANSLATE_NOOP("ColourName", "violet")},
+        {320, FW_TRANSLATE_NOOP("ColourName", "purple")},
+        {345, FW_TRANSLATE_NOOP("ColourName", "rose")},
+    }};
+    const int degrees = hsl.hue * 360 / (HueMax + 1);
+    const auto* const hue =
+        std::find_if(hues.begin(), hues.end(), [&](const auto& h) { return degrees < h.first; });
+    ColourWord out{hue == hues.end() ? hues.front().second : hue->second};
+    constexpr int DarkLum = 80;
+    constexpr int LightLum = 170;
+    const bool dark = hsl.lum < DarkLum;
+    // A dark orange is what everyone calls brown.
+    if (dark && out.word == hues[1].second) {
+        return {FW_TRANSLATE_NOOP("ColourName", "brown")};
+    }
+    std::size_t shade = 0;
+    if (hsl.sat < DullSat) {
+        out.shades.at(shade++) = FW_TRANSLATE_NOOP("ColourName", "greyish %1");
+    }
+    if (dark) {
+        out.shades.at(shade) = FW_TRANSLATE_NOOP("ColourName", "dark %1");
+    } else if (hsl.lum > LightLum) {
+        out.shades.at(shade) = FW_TRANSLATE_NOOP("ColourName", "light %1");
+    }
+    return out;
 }
 
 std::optional<COLORREF> cssColour(std::string_view name) noexcept

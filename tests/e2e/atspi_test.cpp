@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fw/colour_model.h"
+#include "fw/colour_text.h"
 #include "support.h"
 #include "xt/atspi.h"
 
@@ -54,11 +55,19 @@ protected:
     std::string language;
     std::string dialogTitle = dialogCaption;
 
+    // With --choose: the dialog alone, without the main window.
+    [[nodiscard]] virtual bool alone() const { return false; }
+
     void SetUp() override
     {
         OnX11<ProgramTest>::SetUp();
         session().startAccessibility();
         atspi.emplace(session());
+        if (alone()) {
+            app.emplace(session().start(e2e::program(), {"--choose"}));
+            program = atspi->application(app->pid());
+            return;
+        }
         if (language.empty()) {
             launch();
         } else {
@@ -90,7 +99,9 @@ protected:
     // keyboard and one of its objects the focus.
     void open()
     {
-        mainButton().doAction("Press");
+        if (!alone()) {
+            mainButton().doAction("Press");
+        }
         dialogWindow = display().findClient(dialogTitle);
         ASSERT_TRUE(atspi->waitUntil([&] {
             const std::vector<Object> up = dialogs();
@@ -137,7 +148,9 @@ protected:
         atspi->settle(program);
         std::map<std::string, int> bySource;
         for (const xt::atspi::Event& e : atspi->events()) {
-            if (e.type == "object:property-change:accessible-name") {
+            // A notification is named with what it has to say, each time it speaks.
+            if (e.type == "object:property-change:accessible-name" &&
+                e.source.role() != "notification") {
                 ++bySource[e.source.label() + " (" + e.source.description() + ")"];
             }
         }
@@ -167,6 +180,25 @@ protected:
             << "the dialog is still up";
         EXPECT_TRUE(
             screenShows(desktop(), display().clientRect(window), filledAroundButton(colour)));
+        // The main window is a frame that says the colour it is painted.
+        const Object frame = program.find("frame", caption);
+        const std::string spoken = fw::colour::describeColour(RGB(static_cast<BYTE>(colour >> 16U),
+                                                                  static_cast<BYTE>(colour >> 8U),
+                                                                  static_cast<BYTE>(colour)));
+        EXPECT_TRUE(atspi->waitUntil([&] { return frame.description() == spoken; }))
+            << frame.description();
+        EXPECT_TRUE(describedAs(frame, spoken)) << "no event said " << spoken;
+    }
+
+    // A description change of `source` reached the bus with that text in it, as screen readers
+    // speak it.
+    [[nodiscard]] bool describedAs(const Object& source, const std::string& text) const
+    {
+        atspi->settle(program);
+        return std::ranges::any_of(atspi->events(), [&](const xt::atspi::Event& e) {
+            return e.type == "object:property-change:accessible-description" &&
+                   e.source == source && e.text == text;
+        });
     }
 };
 
@@ -391,11 +423,48 @@ TEST_F(AccessibleDialog, NoEventsForNamesThatDidNotChange)
     atspi->clearEvents();
     button("Add to Custom Colours").doAction("Press");
     const Object added = swatch(customGrid, 3);
-    ASSERT_TRUE(atspi->waitUntil([&] { return added.name().starts_with("custom colour 4, #0A"); }))
-        << added;
+    ASSERT_TRUE(atspi->waitUntil([&] { return added.name().ends_with("#0AFFFF"); })) << added;
     EXPECT_EQ(nameEvents(),
               (std::map<std::string, int>{{added.label() + " (" + added.description() + ")", 1}}))
         << "on adding a custom colour";
+    const std::vector<Object> told =
+        dialog.findAll([](const Object& o) { return o.role() == "notification"; });
+    ASSERT_EQ(told.size(), 1U);
+    const std::string colour = added.name().substr(std::string("custom colour 4, ").size());
+    EXPECT_EQ(told.front().name(), "Custom colour 4 is now " + colour);
+}
+
+// ---- The dialog alone, as --choose runs it, says what it says from the main window.
+
+class AccessibleChooser : public AccessibleDialog
+{
+protected:
+    [[nodiscard]] bool alone() const override { return true; }
+};
+
+TEST_F(AccessibleChooser, AnnouncesTheDialogAsFromTheMainWindowAndOkPrints)
+{
+    open();
+    EXPECT_EQ(dialog.name(), "Colour");
+    EXPECT_TRUE(dialog.has("modal")) << "states of " << dialog;
+    EXPECT_TRUE(dialog.has("active"));
+    EXPECT_EQ(dialogs().size(), 1U);
+    EXPECT_EQ(program.children().size(), 1U) << "more than the dialog on the bus";
+    expectEachNamedOnce();
+    const int blackIndex = basicIndexOf(RGB(0, 0, 0));
+    EXPECT_EQ(names(focused()), swatch(basicGrid, blackIndex).label());
+    EXPECT_EQ(checkedSwatches(),
+              std::vector<std::string>{"Basic colours:" + std::to_string(blackIndex)});
+    EXPECT_EQ(grid(customGrid).tableSize(), std::pair(2, fw::colour::BasicColumns));
+
+    swatch(basicGrid, basicIndexOf(RGB(255, 0, 0))).doAction("Press");
+    ASSERT_TRUE(
+        atspi->waitUntil([&] { return dialog.find("text", hexField).text() == "#FF0000"; }));
+    button("OK").doAction("Press");
+    ASSERT_EQ(app->waitExit(10s), xt::exited(0));
+    EXPECT_EQ(app->out(), "#ff0000\n");
+    EXPECT_EQ(app->err(), "");
+    app.reset();
 }
 
 // Where a translation puts the define button's mnemonic inside its text, the name a screen
@@ -502,6 +571,7 @@ TEST_F(AccessibleDialog, MisspeltColourNameKeepsTheDialogOpenAndSaysWhy)
     ASSERT_TRUE(text.setText("tael"));
     ASSERT_TRUE(atspi->waitUntil([&] { return text.description().starts_with("Not a colour"); }))
         << "the field says: " << text.description();
+    EXPECT_TRUE(describedAs(text, text.description()));
     button("OK").doAction("Press");
     // Refused, OK hands the keyboard to the text to be put right.
     ASSERT_TRUE(atspi->waitUntil([&] { return text.has("focused"); }))

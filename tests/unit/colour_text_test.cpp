@@ -139,11 +139,29 @@ TEST(ColourText, EveryColourRoundTrips)
     EXPECT_EQ(failures, 0U);
 }
 
+// A colour's word first, then its value; the plain colours by their names, every other one by
+// its hue (red again past 345 degrees) or its grey, and how dark, light or greyish it is.
 TEST(ColourText, Descriptions)
 {
-    EXPECT_EQ(fw::colour::describeColour(Red), "red, #FF0000");
-    EXPECT_EQ(fw::colour::describeColour(RGB(0x3A, 0x7F, 0x10)),
-              "#3A7F10 (red 58, green 127, blue 16)");
+    const std::pair<COLORREF, std::string_view> cases[] = {
+        {Red, "red, #FF0000"},
+        {RGB(0x80, 0x00, 0xFF), "violet, #8000FF"},
+        {RGB(0xFF, 0x00, 0x20), "red, #FF0020"},
+        {RGB(0xFF, 0x00, 0x80), "rose, #FF0080"},
+        {RGB(0xFF, 0x80, 0x80), "light red, #FF8080"},
+        {RGB(0x40, 0x00, 0x00), "dark red, #400000"},
+        {RGB(0x80, 0x40, 0x00), "brown, #804000"},
+        {RGB(0xFF, 0x80, 0x00), "orange, #FF8000"},
+        {RGB(0x80, 0x80, 0x40), "greyish yellow, #808040"},
+        {RGB(0x3A, 0x7F, 0x10), "dark yellow green, #3A7F10"},
+        {RGB(0x10, 0x10, 0x10), "black, #101010"},
+        {RGB(0x40, 0x40, 0x40), "dark grey, #404040"},
+        {RGB(0xD0, 0xD0, 0xD0), "light grey, #D0D0D0"},
+        {RGB(0xF8, 0xF8, 0xF8), "white, #F8F8F8"},
+    };
+    for (const auto& [colour, spoken] : cases) {
+        EXPECT_EQ(fw::colour::describeColour(colour), spoken);
+    }
 }
 
 struct ColourTextCase
@@ -212,6 +230,43 @@ TEST(ParseColourText, Table)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.text.substr(0, 40) << '"');
         EXPECT_EQ(fw::colour::parseColourText(c.text), c.expected);
+    }
+}
+
+// What another program reads: CSS's own forms, and for HSL the dialog's scale in degrees and
+// percents, halves rounded up.
+TEST(FormatCss, Table)
+{
+    using fw::colour::CssFormat;
+    const struct
+    {
+        COLORREF colour;
+        const char* hex;
+        const char* rgb;
+        const char* hsl;
+    } cases[] = {
+        {Black, "#000000", "rgb(0, 0, 0)", "hsl(0, 0%, 0%)"},
+        {White, "#ffffff", "rgb(255, 255, 255)", "hsl(0, 0%, 100%)"},
+        {Red, "#ff0000", "rgb(255, 0, 0)", "hsl(0, 100%, 50%)"},
+        {RGB(0, 0, 255), "#0000ff", "rgb(0, 0, 255)", "hsl(240, 100%, 50%)"},
+        {RGB(0, 128, 128), "#008080", "rgb(0, 128, 128)", "hsl(180, 100%, 25%)"},
+        // A grey's hue is 0 for CSS, not the dialog's 160.
+        {Grey, "#808080", "rgb(128, 128, 128)", "hsl(0, 0%, 50%)"},
+        // Hue 159, sat 222, lum 102: 238.5 degrees, 92.5 % and 42.5 %, each rounded up.
+        {RGB(0x08, 0x0E, 0xD1), "#080ed1", "rgb(8, 14, 209)", "hsl(239, 93%, 43%)"},
+        // Just short of a whole turn is hue 0 on the dialog's scale, never 360 degrees.
+        {RGB(255, 0, 1), "#ff0001", "rgb(255, 0, 1)", "hsl(0, 100%, 50%)"},
+        // The top byte is no part of the colour.
+        {0xFF123456U, "#563412", "rgb(86, 52, 18)", "hsl(30, 65%, 20%)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hex);
+        EXPECT_EQ(fw::colour::formatCss(c.colour, CssFormat::Hex), c.hex);
+        EXPECT_EQ(fw::colour::formatCss(c.colour, CssFormat::Rgb), c.rgb);
+        EXPECT_EQ(fw::colour::formatCss(c.colour, CssFormat::Hsl), c.hsl);
+        // What is written for another program reads back here, as --colour takes it.
+        EXPECT_EQ(fw::colour::parseColourText(fw::colour::formatCss(c.colour, CssFormat::Hex)),
+                  c.colour & 0xFFFFFFU);
     }
 }
 

@@ -39,8 +39,8 @@ std::string marked(const char* context, const char* text)
     if (t == "%1, %2") {
         return "%2 = %1";
     }
-    if (t == "%1 (red %2, green %3, blue %4)") {
-        return "%1: B%4 G%3 R%2";
+    if (t == "dark %1" || t == "greyish %1") {
+        return std::string("%1-") + text[0];
     }
     return std::string("<") + context + ':' + text + '>';
 }
@@ -48,7 +48,11 @@ std::string marked(const char* context, const char* text)
 TEST(Translate, ColourDescriptionsUseTheTranslation)
 {
     EXPECT_EQ(fw::colour::describeColour(Red, marked), "#FF0000 = <ColourName:red>");
-    EXPECT_EQ(fw::colour::describeColour(RGB(0x3A, 0x7F, 0x10), marked), "#3A7F10: B16 G127 R58");
+    // A word and its shades are translated each on its own, the word first.
+    EXPECT_EQ(fw::colour::describeColour(RGB(0x3A, 0x7F, 0x10), marked),
+              "#3A7F10 = <ColourName:yellow green>-d");
+    EXPECT_EQ(fw::colour::describeColour(RGB(0x80, 0x80, 0x40), marked),
+              "#808040 = <ColourName:yellow>-g");
 }
 
 TEST(Translate, HelpTranslatesItsSentencesAndKeepsTheOptions)

@@ -767,6 +767,8 @@ TEST_F(ColourDialogTest, EveryControlHasANameAndEverySwatchSaysItsColour)
         for (const fw::Swatch* s : basic) {
             const COLORREF c = basicColours()[static_cast<std::size_t>(s->index())];
             EXPECT_EQ(s->accessibleName().toStdString(), describeColour(c));
+            // A word first, the value after.
+            EXPECT_FALSE(s->accessibleName().startsWith(QLatin1Char('#'))) << describeColour(c);
         }
         const auto custom = part(d, "customColours").findChildren<fw::Swatch*>();
         ASSERT_EQ(custom.size(), 16);
@@ -777,6 +779,33 @@ TEST_F(ColourDialogTest, EveryControlHasANameAndEverySwatchSaysItsColour)
         ASSERT_NE(black, nullptr);
         EXPECT_TRUE(black->state().checked);
         EXPECT_EQ(black->text(QAccessible::Name).toStdString(), describeColour(0));
+        press(Qt::Key_Escape);
+    });
+}
+
+// What no control's own change would tell a screen reader is a notification: a grid's edge, the
+// slot an Add wrote. A number field's label is spoken by its field's name, not said beside it.
+TEST_F(ColourDialogTest, TheDialogTellsAScreenReaderWhatNoControlsChangeSays)
+{
+    CColorDialog dialog(0, CC_FULLOPEN);
+    runDialog(dialog, [](QDialog& d) {
+        QWidget& announcer = part(d, "announcer");
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(&announcer);
+        ASSERT_NE(told, nullptr);
+        EXPECT_EQ(told->role(), QAccessible::Notification);
+        press(Qt::Key_Down);
+        EXPECT_EQ(announcer.accessibleName(), "Edge of the grid");
+        EXPECT_TRUE(announcer.isVisible());
+        press(Qt::Key_Up);
+        altClick('a');
+        EXPECT_EQ(announcer.accessibleName().toStdString(),
+                  "Custom colour 1 is now " + describeColour(basicColours()[32]));
+        for (const QLabel* label : d.findChildren<QLabel*>()) {
+            if (label->buddy() != nullptr) {
+                EXPECT_EQ(label->accessibleName(), accessibleName(label->buddy()))
+                    << label->text().toStdString();
+            }
+        }
         press(Qt::Key_Escape);
     });
 }

@@ -2,11 +2,25 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "fw/message_map.h"
+#include "fw/startup_options.h"
 #include "fw/types.h"
 
 class CWnd;
+class CColorDialog;
+
+namespace fw {
+// The dialog as the process's only window, as a script runs it: a normal top-level window that
+// the desktop lists among its windows, on the current screen. Its owner is ignored. IDOK or
+// IDCANCEL, as DoModal gives them.
+[[nodiscard]] int runAlone(CColorDialog& dialog);
+// --choose, once the toolkit is up: the dialog alone on the options' colour and custom colours.
+// What to print after OK, or nullopt when it was closed without a colour.
+[[nodiscard]] std::optional<std::string> chooseAlone(const ChooseOptions& options);
+}  // namespace fw
 
 class CColorDialog : public CCmdTarget
 {
@@ -27,5 +41,6 @@ public:
     CWnd* m_pParentWnd;
 
 private:
+    friend int fw::runAlone(CColorDialog& dialog);
     COLORREF m_result;
 };

@@ -23,12 +23,24 @@ namespace fw::colour {
 
 // "#RRGGBB", upper case, red first.
 [[nodiscard]] std::string formatColourText(COLORREF colour);
+
+// How a colour is written for another program to read.
+enum class CssFormat
+{
+    Hex,  // #rrggbb
+    Rgb,  // rgb(r, g, b)
+    Hsl   // hsl(h, s%, l%), whole degrees and percents
+};
+// As CSS writes it. For Hsl the dialog's hue, saturation and luminance are turned into degrees
+// and percents, each rounded to the nearest whole number, halves up (CSS's round()); a grey has
+// hue 0, as CSS gives it.
+[[nodiscard]] std::string formatCss(COLORREF colour, CssFormat format);
 // "#RRGGBB", "#RGB" (either case) or a CSS named colour (any case), with surrounding whitespace
 // ignored. Longer than 64 bytes is refused outright.
 [[nodiscard]] std::optional<COLORREF> parseColourText(std::string_view text) noexcept;
 
-// For a screen reader: "red, #FF0000" or "#3A7F10 (red 58, green 127, blue 16)", in the
-// language `tr` gives.
+// For a screen reader: "red, #FF0000" or "dark greyish green, #3A7F10", in the language `tr`
+// gives.
 [[nodiscard]] std::string describeColour(COLORREF colour, const Translate& tr = untranslated);
 
 }  // namespace fw::colour

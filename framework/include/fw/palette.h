@@ -32,6 +32,15 @@ inline constexpr int BasicCount = BasicRows * BasicColumns;
 // empty for any other colour. A name that is also a CSS colour keyword (spaces removed) names
 // the same colour there, so speaking a name and typing it agree.
 [[nodiscard]] std::string_view colourName(COLORREF colour) noexcept;
+// A word for any colour, for a listener to tell colours apart by ear: its hue's word ("violet"),
+// or a grey's, and how it differs from the plain hue. The words are keys of their translations
+// in the context "ColourName"; `shades` are patterns with %1 for the word, applied in order.
+struct ColourWord
+{
+    std::string_view word;
+    std::array<std::string_view, 2> shades{};  // "greyish %1", then "dark %1" or "light %1"
+};
+[[nodiscard]] ColourWord colourWord(COLORREF colour) noexcept;
 // The CSS named colour of that name, in any case; nothing for any other text.
 [[nodiscard]] std::optional<COLORREF> cssColour(std::string_view name) noexcept;
 

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QDialog>
 
+#include "accessibility/announcer.h"
+#include "accessibility/bridge_events.h"
 #include "accessibility/button_accessible.h"
 #include "accessibility/dialog_accessible.h"
 #include "accessibility/edit_accessible.h"
@@ -14,6 +16,7 @@
 #include "dialog/spoken_button.h"
 #include "dialog/swatch.h"
 #include "dialog/swatch_grid.h"
+#include "window/native_window.h"
 
 namespace fw {
 
@@ -45,8 +48,16 @@ QAccessibleInterface* colourAccessible(const QString& /*className*/, QObject* ob
     if (auto* button = dynamic_cast<SpokenButton*>(widget)) {
         return new SpokenButtonAccessible(button);
     }
+    if (auto* announcer = dynamic_cast<Announcer*>(widget)) {
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    }
     if (auto* dialog = dynamic_cast<QDialog*>(widget)) {
         return new DialogAccessible(dialog);
+    }
+    // A top-level window of the layer: the toolkit would make it a filler, which screen readers
+    // pass over when asked for the title or where the user is.
+    if (auto* frame = dynamic_cast<FrameWidget*>(widget); frame != nullptr && frame->isWindow()) {
+        return new QAccessibleWidget(frame, QAccessible::Window);
     }
     return nullptr;
 }
@@ -58,6 +69,7 @@ void installColourAccessibility()
 {
     // The toolkit keeps one entry per factory, however often it is installed.
     QAccessible::installFactory(&colourAccessible);
+    installBridgeEvents();
 }
 
 }  // namespace fw

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include <QApplication>
+#include <QCursor>
 #include <QPointer>
+#include <QScreen>
 #include <QThread>
 
 #include "dialog/colour_dialog_window.h"
@@ -11,20 +13,40 @@
 #include "window/native_window.h"
 #include "window/placement.h"
 
-int CColorDialog::DoModal()
+namespace {
+
+enum class Standing
+{
+    Owned,  // by the dialog's parent window, if it has one
+    Alone
+};
+
+// IDOK with the accepted colour in `result`, or IDCANCEL.
+int runModal(const CColorDialog& dialog, Standing standing, COLORREF& result)
 {
     // Widgets need the widget application, on its own thread.
     const auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (app == nullptr || QThread::currentThread() != app->thread()) {
         return IDCANCEL;
     }
-    QWidget* owner = m_pParentWnd != nullptr && m_pParentWnd->m_hWnd != nullptr
-                         ? &m_pParentWnd->m_hWnd->widget()
+    const CWnd* parent = dialog.m_pParentWnd;
+    QWidget* owner = standing == Standing::Owned && parent != nullptr && parent->m_hWnd != nullptr
+                         ? &parent->m_hWnd->widget()
                          : nullptr;
 
-    fw::colour::DialogState state(m_initial, m_flags, fw::colour::processCustomColours());
+    fw::colour::DialogState state(dialog.m_initial, dialog.m_flags,
+                                  fw::colour::processCustomColours());
     // Parented to the owner, the dialog is transient for it.
     auto window = std::make_unique<fw::ColourDialogWindow>(state, owner);
+    if (standing == Standing::Alone) {
+        // A dialog without an owner would still be a transient of the program's other windows
+        // for the desktop, and left out of its list of windows.
+        window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+        // The screen the user is working on: the pointer's.
+        if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
+            window->setScreen(screen);
+        }
+    }
     const QPointer<QDialog> alive(window.get());
     fw::placeCentredOver(*window, owner);
     const int code = window->exec();
@@ -37,6 +59,18 @@ int CColorDialog::DoModal()
     if (code != QDialog::Accepted) {
         return IDCANCEL;
     }
-    m_result = state.current();
+    result = state.current();
     return IDOK;
+}
+
+}  // namespace
+
+int CColorDialog::DoModal()
+{
+    return runModal(*this, Standing::Owned, m_result);
+}
+
+int fw::runAlone(CColorDialog& dialog)
+{
+    return runModal(dialog, Standing::Alone, dialog.m_result);
 }

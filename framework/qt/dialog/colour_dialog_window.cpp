@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "accessibility/announcer.h"
 #include "accessibility/colour_accessibility.h"
 #include "accessibility/spoken_colour.h"
 #include "dialog/colour_edit.h"
@@ -99,7 +100,12 @@ QPushButton* makeButton(const QString& text, const QString& name, const char* ob
 
 QLabel* makeLabel(const QString& text, QWidget* buddy, QWidget* parent)
 {
-    auto* label = addChild<QLabel>(parent, text);
+    // A screen reader says a field's label and its name together when they differ: "Sat:
+    // Saturation". The label's short text is for the eye. Named before its text is set, the
+    // label is announced once.
+    auto* label = addChild<QLabel>(parent);
+    label->setAccessibleName(buddy->accessibleName());
+    label->setText(text);
     label->setBuddy(buddy);
     return label;
 }
@@ -108,7 +114,7 @@ QLabel* makeLabel(const QString& text, QWidget* buddy, QWidget* parent)
 
 ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owner,
                                        const PickerFactory& makePicker)
-    : QDialog(owner), m_state(state), m_beforeTyping(state)
+    : QDialog(owner), m_state(state), m_announcer(addChild<Announcer>(this)), m_beforeTyping(state)
 {
     installColourAccessibility();
     setObjectName(QStringLiteral("colourDialog"));
@@ -162,6 +168,8 @@ ColourDialogWindow::~ColourDialogWindow()
     m_custom->picked = nullptr;
     m_field->picked = nullptr;
     m_bar->picked = nullptr;
+    m_basic->atEdge = nullptr;
+    m_custom->atEdge = nullptr;
     for (ColourEdit* e : m_edits) {
         e->finished = nullptr;
         e->stepped = nullptr;
@@ -206,6 +214,13 @@ void ColourDialogWindow::buildBasicPart(QBoxLayout& column)
         m_state.selectCustom(index);
         refresh();
     };
+    // At a grid's edge an arrow key changes nothing, which a listener cannot tell from a key
+    // that was lost.
+    const auto edge = [this] {
+        m_announcer->say(QCoreApplication::translate("ColourDialog", "Edge of the grid"));
+    };
+    m_basic->atEdge = edge;
+    m_custom->atEdge = edge;
     connect(m_define, &QPushButton::clicked, this, [this] { expand(); });
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -325,8 +340,12 @@ void ColourDialogWindow::connectEditor()
     m_text->finished = [this] { takeTypedText(); };
     connect(m_add, &QPushButton::clicked, this, [this] {
         if (takeTypedText()) {
-            m_state.addToCustom();
+            const int slot = m_state.addToCustom();
             refresh();
+            m_announcer->say(
+                QCoreApplication::translate("ColourDialog", "Custom colour %1 is now %2")
+                    .arg(slot + 1)
+                    .arg(spokenColour(m_state.current())));
         }
     });
 }
@@ -342,8 +361,20 @@ void ColourDialogWindow::connectPicker(const PickerFactory& makePicker)
         // Enter then accepts the picked colour: a swatch or button that had the focus as the
         // pick began would take the key for itself.
         m_ok->setFocus(Qt::OtherFocusReason);
+        m_announcer->say(
+            QCoreApplication::translate("ColourDialog", "Picked %1").arg(spokenColour(colour)));
     };
-    m_picker->cancelled = [this] { showPicker(); };
+    m_picker->cancelled = [this] {
+        showPicker();
+        // A pick that failed says why, not that the user cancelled it.
+        const QString& problem = m_picker->problem();
+        m_announcer->say(problem.isEmpty()
+                             ? QCoreApplication::translate("ColourDialog", "Picking cancelled")
+                             : problem);
+    };
+    m_picker->hovered = [this](COLORREF colour) {
+        m_announcer->sayWhenSettled(spokenColour(colour));
+    };
     m_picker->availabilityChanged = [this] { showPicker(); };
     connect(m_pick, &QPushButton::clicked, this, [this] { pickFromScreen(); });
     auto* shortcut = addChild<QShortcut>(this, PickShortcut);
@@ -365,6 +396,11 @@ void ColourDialogWindow::pickFromScreen()
     takeTypedText();
     m_picker->start();
     showPicker();
+    if (m_picker->running()) {
+        if (const QString how = m_picker->instructions(); !how.isEmpty()) {
+            m_announcer->say(how);
+        }
+    }
 }
 
 void ColourDialogWindow::showPicker()

@@ -23,6 +23,7 @@ class QPushButton;
 
 namespace fw {
 
+class Announcer;
 class ColourEdit;
 class ExpandButton;
 class ColourPreview;
@@ -84,6 +85,7 @@ private:
     QPushButton* m_pick = nullptr;
     QPushButton* m_add = nullptr;
     std::unique_ptr<ScreenPicker> m_picker;
+    Announcer* m_announcer = nullptr;
     // The numeric field being typed in, and the state before its first key.
     const ColourEdit* m_typingIn = nullptr;
     colour::DialogState m_beforeTyping;

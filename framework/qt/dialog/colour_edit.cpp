@@ -64,9 +64,18 @@ void ColourEdit::paintEvent(QPaintEvent* event)
     }
 }
 
+void ColourEdit::focusInEvent(QFocusEvent* event)
+{
+    m_changingFocus = true;
+    QLineEdit::focusInEvent(event);
+    m_changingFocus = false;
+}
+
 void ColourEdit::focusOutEvent(QFocusEvent* event)
 {
+    m_changingFocus = true;
     QLineEdit::focusOutEvent(event);
+    m_changingFocus = false;
     // A context menu of the field takes the focus for a moment; editing goes on after it.
     if (event->reason() != Qt::PopupFocusReason && finished) {
         finished();

@@ -34,7 +34,11 @@ public:
     // Where the character at `offset` stands, in the widget's coordinates.
     [[nodiscard]] QRect characterRect(int offset) const;
 
+    // While the focus comes or goes: the caret and selection set then are no user's doing.
+    [[nodiscard]] bool changingFocus() const noexcept { return m_changingFocus; }
+
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +46,7 @@ protected:
 private:
     int m_maximum = -1;
     bool m_refused = false;
+    bool m_changingFocus = false;
 };
 
 }  // namespace fw

@@ -79,6 +79,15 @@ void Swatch::keyPressEvent(QKeyEvent* event)
                 return;
             }
             break;
+        case Qt::Key_Space:
+            // Picks at once: the button's press and release would each be spoken as a change.
+            if (event->modifiers() == Qt::NoModifier) {
+                if (!event->isAutoRepeat() && m_grid.picked) {
+                    m_grid.picked(m_index);
+                }
+                return;
+            }
+            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             // Picks this swatch, and the dialog's default button takes the key after that.

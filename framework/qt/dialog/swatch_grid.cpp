@@ -92,10 +92,14 @@ void SwatchGrid::navigate(const Swatch& from, int key)
         default:
             return;
     }
+    const bool edge = to == from.index() && key != Qt::Key_Home && key != Qt::Key_End;
     setTabStop(to);
     swatch(to).setFocus(Qt::TabFocusReason);
     if (picked) {
         picked(to);
+    }
+    if (edge && atEdge) {
+        atEdge();
     }
 }
 

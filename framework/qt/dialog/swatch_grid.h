@@ -20,6 +20,8 @@ public:
 
     // A swatch was picked by click, Space, Enter or an arrow key.
     std::function<void(int index)> picked;
+    // An arrow key found no swatch further that way.
+    std::function<void()> atEdge;
 
     [[nodiscard]] int count() const noexcept { return static_cast<int>(m_swatches.size()); }
     [[nodiscard]] int columns() const noexcept { return m_columns; }

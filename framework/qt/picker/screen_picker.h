@@ -39,6 +39,10 @@ public:
     [[nodiscard]] virtual bool running() const = 0;
     std::function<void(COLORREF)> picked;
     std::function<void()> cancelled;
+    // The colour under the pointer while a pick runs, where the program follows the pointer.
+    std::function<void(COLORREF)> hovered;
+    // How to pick, in words for the user, where the program itself takes the keys; else empty.
+    [[nodiscard]] virtual QString instructions() const { return {}; }
     // Why the last pick ended without a colour when the user did not cancel it, as a sentence
     // for the user; empty after a pick that gave a colour or was cancelled.
     [[nodiscard]] const QString& problem() const { return m_problem; }

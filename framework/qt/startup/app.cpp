@@ -11,6 +11,7 @@
 
 #include "backend.h"
 #include "fw/app.h"
+#include "fw/colour_dialog.h"
 #include "fw/startup_options.h"
 #include "platform/early_start.h"
 #include "platform/platform.h"
@@ -116,6 +117,15 @@ int runInstance(CWinApp& app, int showCommand)
     return code;
 }
 
+// --choose: the dialog alone, in place of the application's windows; the exit code of the run.
+int runChooser(const ChooseOptions& options, const std::string& program)
+{
+    Platform::current().finishStart();
+    const std::optional<std::string> chosen = chooseAlone(options);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return chosen ? writeOut(program, *chosen) : ExitCancelled;
+}
+
 }  // namespace
 
 int runApplication(int argc, char** argv)
@@ -147,7 +157,8 @@ int runApplication(int argc, char** argv)
         return refuse(program, *refusal);
     }
     configureToolkit(*app, program, translations);
-    const int code = runInstance(*app, options.showCommand);
+    const int code = options.choose ? runChooser(*options.choose, program)
+                                    : runInstance(*app, options.showCommand);
     return Platform::current().endRun(code);
 }
 

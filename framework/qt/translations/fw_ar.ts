@@ -219,16 +219,32 @@
         <source>The pointer went to another screen, where this program cannot pick.</source>
         <translation>انتقل المؤشر إلى شاشة أخرى لا يستطيع هذا البرنامج الالتقاط منها.</translation>
     </message>
+    <message>
+        <source>Edge of the grid</source>
+        <translation>حافة الشبكة</translation>
+    </message>
+    <message>
+        <source>Custom colour %1 is now %2</source>
+        <translation>اللون المخصص %1 الآن %2</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>تم التقاط %1</translation>
+    </message>
+    <message>
+        <source>Picking cancelled</source>
+        <translation>أُلغي الالتقاط</translation>
+    </message>
+    <message>
+        <source>Picking from the screen: the arrow keys move the pointer, with Shift ten pixels at a time; Enter or Space picks the colour under it; Esc cancels. Until then the screen reader&apos;s own commands do not work.</source>
+        <translation>الالتقاط من الشاشة: تحرك مفاتيح الأسهم المؤشر، ومع Shift عشر بكسلات في كل مرة؛ يلتقط Enter أو المسافة اللون الذي تحته؛ ويلغي Esc. وحتى ذلك الحين لا تعمل أوامر قارئ الشاشة نفسه.</translation>
+    </message>
 </context>
 <context>
     <name>ColourName</name>
     <message>
         <source>%1, %2</source>
         <translation>%1، %2</translation>
-    </message>
-    <message>
-        <source>%1 (red %2, green %3, blue %4)</source>
-        <translation>%1 (أحمر %2، أخضر %3، أزرق %4)</translation>
     </message>
     <message>
         <source>black</source>
@@ -294,6 +310,50 @@
         <source>purple</source>
         <translation>بنفسجي</translation>
     </message>
+    <message>
+        <source>dark grey</source>
+        <translation>رمادي داكن</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>رمادي فاتح</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>برتقالي</translation>
+    </message>
+    <message>
+        <source>yellow green</source>
+        <translation>أخضر مصفر</translation>
+    </message>
+    <message>
+        <source>azure</source>
+        <translation>أزرق سماوي</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>بنفسجي مزرق</translation>
+    </message>
+    <message>
+        <source>rose</source>
+        <translation>وردي</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>بني</translation>
+    </message>
+    <message>
+        <source>greyish %1</source>
+        <translation>%1 مائل إلى الرمادي</translation>
+    </message>
+    <message>
+        <source>dark %1</source>
+        <translation>%1 داكن</translation>
+    </message>
+    <message>
+        <source>light %1</source>
+        <translation>%1 فاتح</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -334,6 +394,40 @@
 -platform NAME, -style STYLE and -reverse.</source>
         <translation>تُقبل أيضًا الخيارات القياسية لمجموعة الأدوات، ومنها -display DISPLAY و
 -platform NAME و-style STYLE و-reverse.</translation>
+    </message>
+    <message>
+        <source>open the colour dialog alone and print the colour chosen</source>
+        <translation>فتح مربع حوار الألوان وحده وطباعة اللون المختار</translation>
+    </message>
+    <message>
+        <source>the colour it opens on: #RRGGBB, #RGB or a name</source>
+        <translation>اللون الذي يُفتح عليه: #RRGGBB أو #RGB أو اسم لون</translation>
+    </message>
+    <message>
+        <source>hex (#rrggbb, the default), rgb or hsl</source>
+        <translation>hex (#rrggbb، الافتراضي) أو rgb أو hsl</translation>
+    </message>
+    <message>
+        <source>open with the custom colour editor shown</source>
+        <translation>الفتح مع إظهار محرر الألوان المخصصة</translation>
+    </message>
+    <message>
+        <source>up to 16 custom colours, separated by commas</source>
+        <translation>حتى 16 لونًا مخصصًا، تفصل بينها فواصل</translation>
+    </message>
+    <message>
+        <source>print the 16 custom colours on a second line</source>
+        <translation>طباعة الألوان المخصصة الستة عشر في سطر ثانٍ</translation>
+    </message>
+    <message>
+        <source>For a script:</source>
+        <translation>للنصوص البرمجية:</translation>
+    </message>
+    <message>
+        <source>With --choose, OK prints the colour and exits with 0; closed without a colour,
+the dialog prints nothing and the exit code is %1.</source>
+        <translation>مع --choose يطبع زر موافق اللون ويخرج بالرمز 0؛ وإذا أُغلق دون لون
+لا يطبع مربع الحوار شيئًا ويكون رمز الخروج %1.</translation>
     </message>
 </context>
 </TS>

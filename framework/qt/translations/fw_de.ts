@@ -219,16 +219,32 @@
         <source>The pointer went to another screen, where this program cannot pick.</source>
         <translation>Der Zeiger ist auf einen anderen Bildschirm gewechselt, auf dem dieses Programm nicht aufnehmen kann.</translation>
     </message>
+    <message>
+        <source>Edge of the grid</source>
+        <translation>Rand des Rasters</translation>
+    </message>
+    <message>
+        <source>Custom colour %1 is now %2</source>
+        <translation>Benutzerdefinierte Farbe %1 ist jetzt %2</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>Aufgenommen: %1</translation>
+    </message>
+    <message>
+        <source>Picking cancelled</source>
+        <translation>Aufnahme abgebrochen</translation>
+    </message>
+    <message>
+        <source>Picking from the screen: the arrow keys move the pointer, with Shift ten pixels at a time; Enter or Space picks the colour under it; Esc cancels. Until then the screen reader&apos;s own commands do not work.</source>
+        <translation>Aufnahme vom Bildschirm: Die Pfeiltasten bewegen den Zeiger, mit Umschalt zehn Pixel auf einmal; Eingabe oder Leertaste nimmt die Farbe darunter auf; Esc bricht ab. Bis dahin funktionieren die eigenen Befehle des Bildschirmlesers nicht.</translation>
+    </message>
 </context>
 <context>
     <name>ColourName</name>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>%1 (red %2, green %3, blue %4)</source>
-        <translation>%1 (Rot %2, Grün %3, Blau %4)</translation>
     </message>
     <message>
         <source>black</source>
@@ -294,6 +310,50 @@
         <source>purple</source>
         <translation>lila</translation>
     </message>
+    <message>
+        <source>dark grey</source>
+        <translation>dunkelgrau</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>hellgrau</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>yellow green</source>
+        <translation>gelbgrün</translation>
+    </message>
+    <message>
+        <source>azure</source>
+        <translation>azurblau</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>rose</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>braun</translation>
+    </message>
+    <message>
+        <source>greyish %1</source>
+        <translation>grau%1</translation>
+    </message>
+    <message>
+        <source>dark %1</source>
+        <translation>dunkel%1</translation>
+    </message>
+    <message>
+        <source>light %1</source>
+        <translation>hell%1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -334,6 +394,40 @@
 -platform NAME, -style STYLE and -reverse.</source>
         <translation>Die Standardoptionen des Toolkits werden ebenfalls akzeptiert, darunter -display DISPLAY,
 -platform NAME, -style STYLE und -reverse.</translation>
+    </message>
+    <message>
+        <source>open the colour dialog alone and print the colour chosen</source>
+        <translation>nur den Farbdialog öffnen und die gewählte Farbe ausgeben</translation>
+    </message>
+    <message>
+        <source>the colour it opens on: #RRGGBB, #RGB or a name</source>
+        <translation>die Farbe, mit der er öffnet: #RRGGBB, #RGB oder ein Name</translation>
+    </message>
+    <message>
+        <source>hex (#rrggbb, the default), rgb or hsl</source>
+        <translation>hex (#rrggbb, die Vorgabe), rgb oder hsl</translation>
+    </message>
+    <message>
+        <source>open with the custom colour editor shown</source>
+        <translation>mit sichtbarem Editor für benutzerdefinierte Farben öffnen</translation>
+    </message>
+    <message>
+        <source>up to 16 custom colours, separated by commas</source>
+        <translation>bis zu 16 benutzerdefinierte Farben, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>print the 16 custom colours on a second line</source>
+        <translation>die 16 benutzerdefinierten Farben in einer zweiten Zeile ausgeben</translation>
+    </message>
+    <message>
+        <source>For a script:</source>
+        <translation>Für ein Skript:</translation>
+    </message>
+    <message>
+        <source>With --choose, OK prints the colour and exits with 0; closed without a colour,
+the dialog prints nothing and the exit code is %1.</source>
+        <translation>Mit --choose gibt OK die Farbe aus und beendet mit 0; ohne Farbe geschlossen,
+gibt der Dialog nichts aus, und der Rückgabewert ist %1.</translation>
     </message>
 </context>
 </TS>

@@ -219,16 +219,32 @@
         <source>The pointer went to another screen, where this program cannot pick.</source>
         <translation>El puntero pasó a otra pantalla, donde este programa no puede tomar colores.</translation>
     </message>
+    <message>
+        <source>Edge of the grid</source>
+        <translation>Borde de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Custom colour %1 is now %2</source>
+        <translation>El color personalizado %1 ahora es %2</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>Tomado: %1</translation>
+    </message>
+    <message>
+        <source>Picking cancelled</source>
+        <translation>Toma cancelada</translation>
+    </message>
+    <message>
+        <source>Picking from the screen: the arrow keys move the pointer, with Shift ten pixels at a time; Enter or Space picks the colour under it; Esc cancels. Until then the screen reader&apos;s own commands do not work.</source>
+        <translation>Tomando de la pantalla: las flechas mueven el puntero, con Mayús diez píxeles a la vez; Intro o Espacio toma el color que hay debajo; Esc cancela. Hasta entonces, las órdenes propias del lector de pantalla no funcionan.</translation>
+    </message>
 </context>
 <context>
     <name>ColourName</name>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>%1 (red %2, green %3, blue %4)</source>
-        <translation>%1 (rojo %2, verde %3, azul %4)</translation>
     </message>
     <message>
         <source>black</source>
@@ -294,6 +310,50 @@
         <source>purple</source>
         <translation>púrpura</translation>
     </message>
+    <message>
+        <source>dark grey</source>
+        <translation>gris oscuro</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>gris claro</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>yellow green</source>
+        <translation>verde amarillento</translation>
+    </message>
+    <message>
+        <source>azure</source>
+        <translation>azul celeste</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violeta</translation>
+    </message>
+    <message>
+        <source>rose</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrón</translation>
+    </message>
+    <message>
+        <source>greyish %1</source>
+        <translation>%1 grisáceo</translation>
+    </message>
+    <message>
+        <source>dark %1</source>
+        <translation>%1 oscuro</translation>
+    </message>
+    <message>
+        <source>light %1</source>
+        <translation>%1 claro</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -334,6 +394,40 @@
 -platform NAME, -style STYLE and -reverse.</source>
         <translation>También se aceptan las opciones estándar del kit de herramientas, entre ellas -display DISPLAY,
 -platform NAME, -style STYLE y -reverse.</translation>
+    </message>
+    <message>
+        <source>open the colour dialog alone and print the colour chosen</source>
+        <translation>abrir solo el diálogo de colores y mostrar el color elegido</translation>
+    </message>
+    <message>
+        <source>the colour it opens on: #RRGGBB, #RGB or a name</source>
+        <translation>el color con el que se abre: #RRGGBB, #RGB o un nombre</translation>
+    </message>
+    <message>
+        <source>hex (#rrggbb, the default), rgb or hsl</source>
+        <translation>hex (#rrggbb, el predeterminado), rgb o hsl</translation>
+    </message>
+    <message>
+        <source>open with the custom colour editor shown</source>
+        <translation>abrir con el editor de colores personalizados a la vista</translation>
+    </message>
+    <message>
+        <source>up to 16 custom colours, separated by commas</source>
+        <translation>hasta 16 colores personalizados, separados por comas</translation>
+    </message>
+    <message>
+        <source>print the 16 custom colours on a second line</source>
+        <translation>mostrar los 16 colores personalizados en una segunda línea</translation>
+    </message>
+    <message>
+        <source>For a script:</source>
+        <translation>Para un script:</translation>
+    </message>
+    <message>
+        <source>With --choose, OK prints the colour and exits with 0; closed without a colour,
+the dialog prints nothing and the exit code is %1.</source>
+        <translation>Con --choose, Aceptar muestra el color y sale con 0; cerrado sin color,
+el diálogo no muestra nada y el código de salida es %1.</translation>
     </message>
 </context>
 </TS>

@@ -219,16 +219,32 @@
         <source>The pointer went to another screen, where this program cannot pick.</source>
         <translation>Le pointeur est passé sur un autre écran, où ce programme ne peut pas prélever.</translation>
     </message>
+    <message>
+        <source>Edge of the grid</source>
+        <translation>Bord de la grille</translation>
+    </message>
+    <message>
+        <source>Custom colour %1 is now %2</source>
+        <translation>La couleur personnalisée %1 est maintenant %2</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>Prélevé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Picking cancelled</source>
+        <translation>Prélèvement annulé</translation>
+    </message>
+    <message>
+        <source>Picking from the screen: the arrow keys move the pointer, with Shift ten pixels at a time; Enter or Space picks the colour under it; Esc cancels. Until then the screen reader&apos;s own commands do not work.</source>
+        <translation>Prélèvement à l’écran&#xa0;: les flèches déplacent le pointeur, avec Maj dix pixels à la fois&#xa0;; Entrée ou Espace prélève la couleur dessous&#xa0;; Échap annule. D’ici là, les commandes du lecteur d’écran ne fonctionnent pas.</translation>
+    </message>
 </context>
 <context>
     <name>ColourName</name>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>%1 (red %2, green %3, blue %4)</source>
-        <translation>%1 (rouge %2, vert %3, bleu %4)</translation>
     </message>
     <message>
         <source>black</source>
@@ -294,6 +310,50 @@
         <source>purple</source>
         <translation>pourpre</translation>
     </message>
+    <message>
+        <source>dark grey</source>
+        <translation>gris foncé</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>gris clair</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>yellow green</source>
+        <translation>vert-jaune</translation>
+    </message>
+    <message>
+        <source>azure</source>
+        <translation>azur</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>rose</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>brun</translation>
+    </message>
+    <message>
+        <source>greyish %1</source>
+        <translation>%1 grisâtre</translation>
+    </message>
+    <message>
+        <source>dark %1</source>
+        <translation>%1 foncé</translation>
+    </message>
+    <message>
+        <source>light %1</source>
+        <translation>%1 clair</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -334,6 +394,40 @@
 -platform NAME, -style STYLE and -reverse.</source>
         <translation>Les options standard de la boîte à outils sont acceptées aussi, dont -display DISPLAY,
 -platform NAME, -style STYLE et -reverse.</translation>
+    </message>
+    <message>
+        <source>open the colour dialog alone and print the colour chosen</source>
+        <translation>ouvrir seulement la boîte de dialogue des couleurs et afficher la couleur choisie</translation>
+    </message>
+    <message>
+        <source>the colour it opens on: #RRGGBB, #RGB or a name</source>
+        <translation>la couleur à l’ouverture&#xa0;: #RRGGBB, #RGB ou un nom</translation>
+    </message>
+    <message>
+        <source>hex (#rrggbb, the default), rgb or hsl</source>
+        <translation>hex (#rrggbb, par défaut), rgb ou hsl</translation>
+    </message>
+    <message>
+        <source>open with the custom colour editor shown</source>
+        <translation>ouvrir avec l’éditeur de couleurs personnalisées affiché</translation>
+    </message>
+    <message>
+        <source>up to 16 custom colours, separated by commas</source>
+        <translation>jusqu’à 16 couleurs personnalisées, séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>print the 16 custom colours on a second line</source>
+        <translation>afficher les 16 couleurs personnalisées sur une deuxième ligne</translation>
+    </message>
+    <message>
+        <source>For a script:</source>
+        <translation>Pour un script&#xa0;:</translation>
+    </message>
+    <message>
+        <source>With --choose, OK prints the colour and exits with 0; closed without a colour,
+the dialog prints nothing and the exit code is %1.</source>
+        <translation>Avec --choose, OK affiche la couleur et quitte avec 0&#xa0;; fermée sans couleur,
+la boîte de dialogue n’affiche rien et le code de sortie est %1.</translation>
     </message>
 </context>
 </TS>

@@ -219,16 +219,32 @@
         <source>The pointer went to another screen, where this program cannot pick.</source>
         <translation>ポインターが別の画面に移動しました。このプログラムはそこから取得できません。</translation>
     </message>
+    <message>
+        <source>Edge of the grid</source>
+        <translation>グリッドの端</translation>
+    </message>
+    <message>
+        <source>Custom colour %1 is now %2</source>
+        <translation>作成した色 %1 は %2 になりました</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>%1 を取得しました</translation>
+    </message>
+    <message>
+        <source>Picking cancelled</source>
+        <translation>取得をキャンセルしました</translation>
+    </message>
+    <message>
+        <source>Picking from the screen: the arrow keys move the pointer, with Shift ten pixels at a time; Enter or Space picks the colour under it; Esc cancels. Until then the screen reader&apos;s own commands do not work.</source>
+        <translation>画面から取得中: 矢印キーでポインターが動きます (Shift を押すと 10 ピクセルずつ)。Enter または Space でその下の色を取得し、Esc でキャンセルします。それまでスクリーンリーダー自身のコマンドは使えません。</translation>
+    </message>
 </context>
 <context>
     <name>ColourName</name>
     <message>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
-    </message>
-    <message>
-        <source>%1 (red %2, green %3, blue %4)</source>
-        <translation>%1 (赤 %2、緑 %3、青 %4)</translation>
     </message>
     <message>
         <source>black</source>
@@ -294,6 +310,50 @@
         <source>purple</source>
         <translation>紫</translation>
     </message>
+    <message>
+        <source>dark grey</source>
+        <translation>濃い灰色</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>薄い灰色</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>yellow green</source>
+        <translation>黄緑</translation>
+    </message>
+    <message>
+        <source>azure</source>
+        <translation>空色</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>青紫</translation>
+    </message>
+    <message>
+        <source>rose</source>
+        <translation>ローズ</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>茶色</translation>
+    </message>
+    <message>
+        <source>greyish %1</source>
+        <translation>灰色がかった%1</translation>
+    </message>
+    <message>
+        <source>dark %1</source>
+        <translation>暗い%1</translation>
+    </message>
+    <message>
+        <source>light %1</source>
+        <translation>薄い%1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -334,6 +394,40 @@
 -platform NAME, -style STYLE and -reverse.</source>
         <translation>ツールキットの標準オプションも使えます。たとえば -display DISPLAY、
 -platform NAME、-style STYLE、-reverse などです。</translation>
+    </message>
+    <message>
+        <source>open the colour dialog alone and print the colour chosen</source>
+        <translation>色のダイアログだけを開き、選んだ色を出力する</translation>
+    </message>
+    <message>
+        <source>the colour it opens on: #RRGGBB, #RGB or a name</source>
+        <translation>開いたときの色: #RRGGBB、#RGB または色の名前</translation>
+    </message>
+    <message>
+        <source>hex (#rrggbb, the default), rgb or hsl</source>
+        <translation>hex (#rrggbb、既定)、rgb または hsl</translation>
+    </message>
+    <message>
+        <source>open with the custom colour editor shown</source>
+        <translation>カスタム色の編集部分を表示した状態で開く</translation>
+    </message>
+    <message>
+        <source>up to 16 custom colours, separated by commas</source>
+        <translation>最大 16 個のカスタム色 (コンマ区切り)</translation>
+    </message>
+    <message>
+        <source>print the 16 custom colours on a second line</source>
+        <translation>16 個のカスタム色を 2 行目に出力する</translation>
+    </message>
+    <message>
+        <source>For a script:</source>
+        <translation>スクリプト向け:</translation>
+    </message>
+    <message>
+        <source>With --choose, OK prints the colour and exits with 0; closed without a colour,
+the dialog prints nothing and the exit code is %1.</source>
+        <translation>--choose では、OK で色を出力して 0 で終了します。色を選ばずに閉じると、
+何も出力せず、終了コードは %1 です。</translation>
     </message>
 </context>
 </TS>

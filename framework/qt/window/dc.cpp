@@ -18,6 +18,7 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
             : QRect();
     if ((options & ETO_OPAQUE) != 0 && area.isValid()) {
         painter.fillRect(area, fw::toQColor(m_bkColor));
+        m_hDC->noteFill(area, m_bkColor);
     }
     if (text != nullptr && count > 0) {
         const QString s = QString::fromUtf8(text, static_cast<qsizetype>(count));

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "accessibility/colour_accessibility.h"
+#include "accessibility/spoken_colour.h"
 #include "platform/platform.h"
 
 namespace fw {
@@ -133,11 +135,18 @@ HDC NativeWindow::beginPaint(PAINTSTRUCT& ps)
 void NativeWindow::handlePaint(const QRect& area)
 {
     QPainter painter(&widget());
-    PaintSurface surface(painter);
+    PaintSurface surface(painter, widget().rect());
     m_activePaint = &surface;
     m_paintArea = area;
     send(WM_PAINT);
     m_activePaint = nullptr;
+    // A screen reader cannot see the pixels: a window painted in one colour says which.
+    if (const auto fill = surface.wholeFill(); fill && widget().isWindow()) {
+        const QString spoken = spokenColour(*fill);
+        if (spoken != widget().accessibleDescription()) {
+            widget().setAccessibleDescription(spoken);
+        }
+    }
 }
 
 void NativeWindow::handleClose()
@@ -148,6 +157,8 @@ void NativeWindow::handleClose()
 FrameWidget::FrameWidget(CWnd& owner, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), NativeWindow(owner, *this)
 {
+    // Before a screen reader first asks for this window: it is a frame to it.
+    installColourAccessibility();
     // Every pixel is painted through WM_ERASEBKGND and WM_PAINT; the toolkit fills nothing.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);

@@ -18,11 +18,23 @@ namespace fw {
 class PaintSurface
 {
 public:
-    explicit PaintSurface(QPainter& painter) noexcept : m_painter(painter) {}
+    PaintSurface(QPainter& painter, QRect whole) noexcept : m_painter(painter), m_whole(whole) {}
     [[nodiscard]] QPainter& painter() const noexcept { return m_painter; }
+
+    // A fill of one colour over the whole window is the colour the window is painted; the last
+    // such fill of a paint counts.
+    void noteFill(const QRect& area, COLORREF colour) noexcept
+    {
+        if (area.contains(m_whole)) {
+            m_wholeFill = colour;
+        }
+    }
+    [[nodiscard]] std::optional<COLORREF> wholeFill() const noexcept { return m_wholeFill; }
 
 private:
     QPainter& m_painter;
+    QRect m_whole;
+    std::optional<COLORREF> m_wholeFill;
 };
 
 class NativeWindow

@@ -15,7 +15,7 @@ void placeCentredOver(QWidget& window, const QWidget* owner)
     if (window.minimumSize() == window.maximumSize()) {
         holdWindowSize(window, window.size());
     }
-    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = owner != nullptr ? owner->screen() : window.screen();
     const QMargins m = frameInUnits(Platform::current().frameMarginsBeforeMap(window.windowFlags()),
                                     screen != nullptr ? screen->devicePixelRatio() : 1.0);
     QRect frame(QPoint(), window.size().grownBy(m));

@@ -7,7 +7,7 @@ class QWidget;
 namespace fw {
 
 // Places a top-level window that is not shown yet so that its frame is centred over its owner's
-// frame (or the screen), kept on the owner's screen.
+// frame (or its own screen), kept on that screen.
 void placeCentredOver(QWidget& window, const QWidget* owner);
 
 }  // namespace fw

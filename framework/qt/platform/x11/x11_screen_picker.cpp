@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <xcb/xcb.h>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -190,7 +191,13 @@ void X11ScreenPicker::follow()
         m_loupe->hide();
         return;
     }
-    m_loupe->setPixels(pixelsAround(*p));
+    const QImage pixels = pixelsAround(*p);
+    m_loupe->setPixels(pixels);
+    if (hovered) {
+        const QRgb rgb = pixels.pixel(Loupe::Span / 2, Loupe::Span / 2);
+        hovered(RGB(static_cast<BYTE>(qRed(rgb)), static_cast<BYTE>(qGreen(rgb)),
+                    static_cast<BYTE>(qBlue(rgb))));
+    }
     // Below and right of the pointer, or on the other side where the screen ends.
     const QPoint at = QCursor::pos();
     const QScreen* screen = QGuiApplication::screenAt(at);
@@ -204,6 +211,16 @@ void X11ScreenPicker::follow()
     }
     m_loupe->move(place);
     m_loupe->show();
+}
+
+QString X11ScreenPicker::instructions() const
+{
+    // The grab holds every key, a screen reader's own included.
+    return QCoreApplication::translate(
+        "ColourDialog",
+        "Picking from the screen: the arrow keys move the pointer, with Shift ten pixels at a "
+        "time; Enter or Space picks the colour under it; Esc cancels. Until then the screen "
+        "reader's own commands do not work.");
 }
 
 void X11ScreenPicker::step(int dx, int dy)

@@ -32,6 +32,7 @@ public:
     void start() override;
     void cancel() override;
     [[nodiscard]] bool running() const override { return !m_loupe.isNull(); }
+    [[nodiscard]] QString instructions() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,8 +10,8 @@ struct FreeReply
 {
     void operator()(void* reply) const noexcept
     {
-        // xcb allocated it with malloc.
-        // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory): see above
+        // xcb allocated it.
+        // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
         std::free(reply);
     }
 };
