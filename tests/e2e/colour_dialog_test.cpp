@@ -224,6 +224,10 @@ protected:
             return screenShows(desktop(), c, filledAroundButton(colour));
         }
         const xt::Rect over = desktop().frameRect(dialog);
+        // GNOME puts the dialog beside or below the main window.
+        if (over.intersected(c).empty()) {
+            return screenShows(desktop(), c, filledAroundButton(colour));
+        }
         if (over.x <= c.x + button.x || over.right() >= c.right()) {
             return testing::AssertionFailure()
                    << "the dialog at " << over << " hides the sides of " << c;
@@ -677,16 +681,66 @@ TEST_P(DialogOnX11, OwnerRepaintsInItsOldColourWhenUncovered)
     EXPECT_TRUE(repaintShows(red));
 }
 
-TEST_P(Dialog, OwnersButtonIsIgnoredWhileTheDialogIsUp)
+// Whether the compositor gives a window the keyboard when its program asks: sway by default
+// only marks it urgent, GNOME Shell tells the user the window is ready.
+constexpr bool grantsActivation(xt::Lane lane)
+{
+    return lane != xt::Lane::SwayDefaults && lane != xt::Lane::Gnome;
+}
+
+// The blocked main window, on every desktop: whatever its compositor does with the focus, the
+// dialog keeps the keyboard.
+class BlockedOwner : public ColourDialog
+{
+protected:
+    // Once a click on the blocked main window is dealt with, the dialog has the keyboard again
+    // where the compositor grants the program's request for it; elsewhere the keys that reach the
+    // main window are the dialog's.
+    [[nodiscard]] testing::AssertionResult keyboardAfterTheClick() const
+    {
+        desktop().settle();
+        if (grantsActivation(lane()) && !keyboardBackWithTheDialog()) {
+            return testing::AssertionFailure() << "the dialog did not get the keyboard back";
+        }
+        return testing::AssertionSuccess();
+    }
+
+    // A point of the main window's white right of the dialog, or right of the middle where the
+    // dialog stands elsewhere.
+    [[nodiscard]] xt::Point besideTheDialog() const
+    {
+        const xt::Rect c = client();
+        const int left = std::max(desktop().frameRect(dialog).right(), c.x + c.width / 2);
+        return {(std::min(left, c.right() - 2) + c.right()) / 2, c.y + c.height / 2};
+    }
+
+    // The part of the main window's button the dialog leaves visible: left of it, where it
+    // stands over the main window.
+    [[nodiscard]] xt::Rect visibleButton() const
+    {
+        const xt::Rect whole = button.translated(client().x, client().y);
+        const xt::Rect over = desktop().frameRect(dialog);
+        if (over.intersected(whole).empty()) {
+            return whole;
+        }
+        return xt::Rect::fromEdges(whole.x, whole.y, over.x, whole.bottom());
+    }
+};
+
+class Modality : public On<BlockedOwner, Scenario>
+{};
+class DialogAbove : public On<BlockedOwner, Scenario>
+{};
+class DialogDecorations : public On<ColourDialog, Scenario>
+{};
+
+TEST_P(Modality, OwnersButtonIsIgnoredWhileTheDialogIsUp)
 {
     open();
     const std::size_t clients = desktop().clients().size();
     const std::optional<std::size_t> topLevels =
         desktop().x11() ? std::optional(desktop().x11()->viewableTopLevels().size()) : std::nullopt;
-    // The part of the button the dialog leaves visible.
-    const xt::Rect visible =
-        xt::Rect::fromEdges(client().x + button.x, client().y + button.y,
-                            desktop().frameRect(dialog).x, client().y + button.bottom());
+    const xt::Rect visible = visibleButton();
     ASSERT_FALSE(visible.empty());
     desktop().click(visible.centre());
     desktop().click({visible.centre().x + 1, visible.centre().y});
@@ -699,10 +753,9 @@ TEST_P(Dialog, OwnersButtonIsIgnoredWhileTheDialogIsUp)
         EXPECT_EQ(desktop().x11()->viewableTopLevels().size(), *topLevels);
     }
 
-    // The keyboard is still the dialog's (see ClickOnTheOwner); sway leaves the dialog under
-    // the window just clicked, so it is answered without the mouse. From black, Right picks the
-    // next swatch of the row.
-    ASSERT_TRUE(keyboardBackWithTheDialog());
+    // sway leaves the dialog under the window just clicked, so it is answered without the mouse.
+    // From black, Right picks the next swatch of the row.
+    ASSERT_TRUE(keyboardAfterTheClick());
     desktop().pressKey("Right");
     const xt::Rgb next = basicColour(blackIndex + 1);
     accept(next);
@@ -710,6 +763,71 @@ TEST_P(Dialog, OwnersButtonIsIgnoredWhileTheDialogIsUp)
     EXPECT_EQ(desktop().clients(), std::vector<xt::WindowId>{window});
     EXPECT_EQ(desktop().clientByCaption(dialogCaption), std::nullopt);
 }
+
+// A close request to the blocked main window goes unheard until the dialog is gone: the window
+// manager's or compositor's own (sway's kill, _NET_CLOSE_WINDOW), after a click on the window as
+// a user would make it first.
+TEST_P(Modality, MainWindowIgnoresACloseRequestUntilTheDialogIsGone)
+{
+    open();
+    desktop().click(besideTheDialog());
+    ASSERT_TRUE(keyboardAfterTheClick());
+    desktop().requestClose(window);
+    desktop().settle();
+    // The program gets the key after the request, so once the dialog has answered it the
+    // request has been dealt with.
+    desktop().pressKey("Escape");
+    waitClosed();
+    ASSERT_TRUE(app->running()) << "the program ended with its dialog up";
+    EXPECT_EQ(desktop().clientByCaption(caption), window);
+    EXPECT_TRUE(repaintShows(white));
+
+    desktop().requestClose(window);
+    EXPECT_EQ(app->waitExit(5s), xt::exited(0));
+}
+
+// A click on the blocked main window leaves the dialog standing over it, where the window
+// manager keeps a child above its parent (sway does not).
+TEST_P(DialogAbove, ItsParentAfterAClickOnTheParent)
+{
+    open();
+    desktop().click(besideTheDialog());
+    desktop().settle();
+    std::string why;
+    EXPECT_TRUE(desktop().waitUntil([&] {
+        const xt::Rect area = dialogClient();
+        return findSwatches(desktop().grab(area), area.topLeft(), why).has_value();
+    })) << "the dialog is not shown whole: "
+        << why;
+    desktop().pressKey("Escape");
+    waitClosed();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lanes, Modality, testing::ValuesIn(lanes(xt::everyDesktop)), laneName);
+INSTANTIATE_TEST_SUITE_P(Lanes, DialogAbove,
+                         testing::ValuesIn(lanes({xt::Lane::X11, xt::Lane::KWin, xt::Lane::Gnome})),
+                         laneName);
+
+// Where the toolkit draws the decorations, the fixed-size dialog's title bar holds its caption at
+// the left and its close box at the right, and nothing between: no minimise, no maximise.
+TEST_P(DialogDecorations, OfferNoMinimiseOrMaximise)
+{
+    open();
+    const xt::Rect frame = desktop().frameRect(dialog);
+    const xt::Rect client = dialogClient();
+    constexpr int closeBox = 30;
+    const xt::Rect between = xt::Rect::fromEdges(frame.x + frame.width / 2, frame.y + 4,
+                                                 frame.right() - closeBox, client.y - 4);
+    ASSERT_FALSE(between.empty()) << "no title bar above " << client << " in " << frame;
+    const xt::Image bar = desktop().grab(between);
+    EXPECT_EQ(bar.firstMismatch(bar.pixel(0, 0)), std::nullopt)
+        << "the title bar shows more than a caption and a close box";
+    desktop().pressKey("Escape");
+    waitClosed();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lanes, DialogDecorations, testing::ValuesIn(lanes({xt::Lane::Gnome})),
+                         laneName);
 
 struct OwnerClick
 {
@@ -719,7 +837,7 @@ struct OwnerClick
     friend void PrintTo(const OwnerClick& c, std::ostream* os) { *os << c.name; }
 };
 
-class ClickOnTheOwner : public On<ColourDialog, OwnerClick>
+class ClickOnTheOwner : public On<BlockedOwner, OwnerClick>
 {};
 
 TEST_P(ClickOnTheOwner, LeavesTheKeyboardWithTheDialog)
@@ -727,18 +845,18 @@ TEST_P(ClickOnTheOwner, LeavesTheKeyboardWithTheDialog)
     open();
     const xt::Rect c = client();
     const xt::Rect over = desktop().frameRect(dialog);
-    const xt::Point at = param().onButton
-                             ? xt::Point{(c.x + button.x + over.x) / 2, c.y + button.centre().y}
-                             : xt::Point{(over.right() + c.right()) / 2, c.y + c.height / 2};
+    const xt::Point at = param().onButton ? visibleButton().centre()
+                                          : xt::Point{(std::max(over.right(), c.x) + c.right()) / 2,
+                                                      c.y + c.height / 2};
     ASSERT_FALSE(over.contains(at));
     desktop().click(at);
     // On X11, once the program and then the window manager have dealt with the click, the focus
     // has gone wherever they sent it. On Wayland the hand-back goes through the compositor's
     // activation, which takes the program a round trip of its own, so the focus is waited for;
-    // Esc then shows that no later activation took it away again.
+    // Esc then shows that no later activation took it away again, and where the compositor keeps
+    // the focus on the main window, that the key still went to the dialog.
     ASSERT_TRUE(repaintShows(white));
-    desktop().settle();
-    ASSERT_TRUE(keyboardBackWithTheDialog()) << "the main window is " << window;
+    ASSERT_TRUE(keyboardAfterTheClick()) << "the main window is " << window;
     desktop().pressKey("Escape");
     waitClosed();
     EXPECT_TRUE(repaintShows(white));
@@ -746,8 +864,8 @@ TEST_P(ClickOnTheOwner, LeavesTheKeyboardWithTheDialog)
 
 INSTANTIATE_TEST_SUITE_P(Places, ClickOnTheOwner,
                          testing::ValuesIn(onLanes(std::vector<OwnerClick>{
-                             {"OnItsButton", xt::allLanes, true},
-                             {"OnItsClientArea", xt::allLanes, false}})),
+                             {"OnItsButton", xt::everyDesktop, true},
+                             {"OnItsClientArea", xt::everyDesktop, false}})),
                          laneCaseName<OwnerClick>);
 
 // ---- Where the dialog stands.

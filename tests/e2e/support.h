@@ -62,7 +62,7 @@ template <class Case>
 [[nodiscard]] std::vector<OnLane<Case>> onLanes(const std::vector<Case>& cases)
 {
     std::vector<OnLane<Case>> all;
-    for (const xt::Lane lane : {xt::Lane::X11, xt::Lane::Wayland}) {
+    for (const xt::Lane lane : xt::lanesInOrder) {
         for (const Case& c : cases) {
             if (c.lanes.contains(lane)) {
                 all.push_back({lane, c});

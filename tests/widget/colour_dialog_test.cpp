@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -22,6 +23,7 @@
 #include "dialog/lum_bar.h"
 #include "dialog/swatch.h"
 #include "dialog/swatch_grid.h"
+#include "dialog/title_bar.h"
 #include "fw/colour_dialog.h"
 #include "fw/colour_model.h"
 #include "fw/wnd.h"
@@ -843,3 +845,26 @@ TEST_F(ColourDialogTest, MnemonicsAreUniqueAndEachReachesItsControl)
 }
 
 }  // namespace
+
+// Where the toolkit would draw the decorations, the dialog's own title bar offers the close box
+// alone, and takes its height above the contents.
+TEST(DialogTitleBar, OffersOnlyACloseBoxThatClosesTheDialog)
+{
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Colour"));
+    dialog.setWindowFlag(Qt::FramelessWindowHint);
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the dialog owns it
+    const auto* bar = new fw::TitleBar(dialog);
+    EXPECT_EQ(dialog.contentsMargins(), QMargins(3, 30, 3, 3));
+    const auto boxes = bar->findChildren<QAbstractButton*>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.front()->accessibleName(), QStringLiteral("Close"));
+    EXPECT_NE(bar->findChild<QLabel*>()->text().indexOf(QStringLiteral("Colour")), -1);
+
+    dialog.show();
+    dialog.resize(300, 200);
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 300, dialog.contentsMargins().top()));
+    boxes.front()->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}

@@ -1,17 +1,23 @@
 // The main window and the layer beneath it, driven in-process.
 #include <string>
 
+#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include "colour_frame.h"
 #include "fw/app.h"
 #include "fw/dc.h"
+#include "window/modal_keys.h"
 #include "window/native_window.h"
 
 namespace {
@@ -270,6 +276,88 @@ INSTANTIATE_TEST_SUITE_P(
                     Blocking{"ApplicationModalElsewhere", Qt::ApplicationModal, false, ""},
                     Blocking{"Modeless", Qt::NonModal, true, "command1000 "}),
     [](const testing::TestParamInfo<Blocking>& p) { return p.param.name; });
+
+// The compositor's close request reaches a blocked window on Wayland the way QWindow::close()
+// does, past the toolkit's own check.
+TEST(ModalBlockingClose, IsHeardOnlyOnceTheDialogIsGone)
+{
+    RecordingFrame frame;
+    frame.ShowWindow(SW_SHOWNORMAL);
+    QDialog dialog(&widgetOf(frame));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.show();
+    frame.log.clear();
+    widgetOf(frame).windowHandle()->close();
+    EXPECT_EQ(frame.log, "");
+    EXPECT_NE(frame.m_hWnd, nullptr);
+
+    dialog.hide();
+    widgetOf(frame).windowHandle()->close();
+    EXPECT_EQ(frame.log, "destroy gone ");
+}
+
+// Keys the window system sends to the blocked frame, as a compositor that keeps the keyboard
+// there does.
+class KeysOfABlockedWindow : public testing::Test
+{
+protected:
+    RecordingFrame frame;
+    QDialog dialog;
+    QLineEdit* first = nullptr;
+    QLineEdit* second = nullptr;
+
+    void SetUp() override
+    {
+        frame.ShowWindow(SW_SHOWNORMAL);
+        dialog.setParent(&widgetOf(frame), Qt::Dialog);
+        dialog.setWindowModality(Qt::WindowModal);
+        // The dialog owns what is made here.
+        // NOLINTBEGIN(cppcoreguidelines-owning-memory)
+        auto* layout = new QVBoxLayout(&dialog);
+        first = new QLineEdit(&dialog);
+        second = new QLineEdit(&dialog);
+        auto* label = new QLabel(QStringLiteral("&Second"), &dialog);
+        // NOLINTEND(cppcoreguidelines-owning-memory)
+        label->setBuddy(second);
+        layout->addWidget(first);
+        layout->addWidget(label);
+        layout->addWidget(second);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        first->setFocus();
+    }
+    void TearDown() override { frame.DestroyWindow(); }
+
+    void press(int key, Qt::KeyboardModifiers modifiers, const QString& text = {})
+    {
+        QWindow* blocked = widgetOf(frame).windowHandle();
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                blocked, type, key, modifiers, text);
+        }
+        QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
+    }
+};
+
+TEST_F(KeysOfABlockedWindow, GoToTheDialogsFocusWidgetAndMnemonics)
+{
+    const fw::ModalKeyRouting routing;
+    press(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    EXPECT_EQ(first->text(), QStringLiteral("a"));
+    press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(second->hasFocus());
+    press(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(frame.log.find("command"), std::string::npos);
+}
+
+TEST_F(KeysOfABlockedWindow, AreDroppedWithoutTheRouting)
+{
+    press(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    press(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_EQ(first->text(), QString());
+    EXPECT_TRUE(dialog.isVisible());
+}
 
 TEST(Layer, DestroyWindowTellsTheWindowAndDetachesItsChildren)
 {

@@ -187,6 +187,35 @@ TEST(WaylandDesktop, AtAScaleIsInTheOutputsPixels)
                  xt::Error);
 }
 
+// KWin and GNOME Shell as shipped, KWin run as root too (its binary's file capability is left
+// behind): no windows, the screen read back in any part, and a keyboard that takes every key the
+// tests press.
+class DesktopAsShipped : public testing::TestWithParam<xt::Lane>
+{};
+
+TEST_P(DesktopAsShipped, ShowsNoWindowsAndTakesInput)
+{
+    const auto desktop = xt::makeDesktop(GetParam());
+    EXPECT_EQ(desktop->lane(), GetParam());
+    EXPECT_EQ(desktop->x11(), nullptr);
+    EXPECT_TRUE(desktop->clients().empty());
+    EXPECT_EQ(desktop->activeWindow(), std::nullopt);
+    const xt::Image screen = desktop->grab(desktop->screenRect());
+    EXPECT_EQ(screen.bounds(), desktop->screenRect());
+    const xt::Image part = desktop->grab({10, 20, 30, 40});
+    EXPECT_EQ(part.bounds(), (xt::Rect{0, 0, 30, 40}));
+    EXPECT_EQ(part.pixel(0, 0), screen.pixel(10, 20));
+    desktop->pressKeys("ctrl+shift+Tab");
+    desktop->typeText("aB!\n\t");
+    desktop->click({5, 5});
+    EXPECT_THROW(desktop->pressKey("NoSuchKey"), xt::Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lanes, DesktopAsShipped, testing::Values(xt::Lane::KWin, xt::Lane::Gnome),
+                         [](const testing::TestParamInfo<xt::Lane>& p) {
+                             return std::string(xt::nameOf(p.param));
+                         });
+
 TEST(Image, ReadsBackTheBinaryPpmItWrites)
 {
     const xt::Image image(2, 1, {0x123456, 0xFEDCBA});

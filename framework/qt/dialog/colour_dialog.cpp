@@ -10,6 +10,7 @@
 
 #include "dialog/colour_dialog_window.h"
 #include "fw/wnd.h"
+#include "window/modal_keys.h"
 #include "window/native_window.h"
 #include "window/placement.h"
 
@@ -49,6 +50,7 @@ int runModal(const CColorDialog& dialog, Standing standing, COLORREF& result)
     }
     const QPointer<QDialog> alive(window.get());
     fw::placeCentredOver(*window, owner);
+    const fw::ModalKeyRouting keys;
     const int code = window->exec();
     if (alive.isNull()) {
         // The owner was destroyed while the dialog was up, and took the dialog with it.

@@ -24,6 +24,7 @@
 #include "dialog/spoken_button.h"
 #include "dialog/swatch.h"
 #include "dialog/swatch_grid.h"
+#include "dialog/title_bar.h"
 #include "fw/colour_text.h"
 #include "platform/platform.h"
 #include "translations/dialog_text.h"
@@ -123,6 +124,14 @@ ColourDialogWindow::ColourDialogWindow(colour::DialogState& state, QWidget* owne
     // A fixed size and a close box: nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    if (Platform::current().toolkitDrawsDecorations(owner)) {
+        // The toolkit's own decorations (Qt 6.4 on Wayland) offer minimise and maximise
+        // whatever the flags say; the dialog brings a title bar of its own instead. The toolkit
+        // keeps a window with a title, a menu or a close box framed, so those hints go.
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the dialog, its parent, owns it.
+        new TitleBar(*this);
+    }
     // Blocks its owner only; the toolkit keeps repainting the owner underneath.
     setWindowModality(Qt::WindowModal);
 

@@ -47,6 +47,11 @@ QString GenericPlatform::portalParent(QWidget& /*window*/) const
     return {};
 }
 
+bool GenericPlatform::toolkitDrawsDecorations(const QWidget* /*shown*/) const
+{
+    return false;
+}
+
 void GenericPlatform::handBackKeyboard(QWidget& /*blocked*/, QWidget& modal)
 {
     modal.activateWindow();

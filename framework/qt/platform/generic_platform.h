@@ -15,6 +15,7 @@ public:
     [[nodiscard]] std::optional<QPoint> pointerInWindow(const QWidget& widget) const override;
     [[nodiscard]] bool trueColourScreen() const override;
     [[nodiscard]] std::unique_ptr<ScreenPicker> makeScreenPicker(QWidget& dialog) const override;
+    [[nodiscard]] bool toolkitDrawsDecorations(const QWidget* shown) const override;
     [[nodiscard]] QString portalParent(QWidget& window) const override;
     void handBackKeyboard(QWidget& blocked, QWidget& modal) override;
     void awaitLastFrame(QWidget& window) override;

@@ -52,6 +52,9 @@ public:
     [[nodiscard]] virtual bool trueColourScreen() const = 0;
     // The picker for a pick started from `dialog`, which must outlive it.
     [[nodiscard]] virtual std::unique_ptr<ScreenPicker> makeScreenPicker(QWidget& dialog) const = 0;
+    // Whether the toolkit draws a top-level window's decorations itself, as `shown`, a window of
+    // the program's already on the screen, shows.
+    [[nodiscard]] virtual bool toolkitDrawsDecorations(const QWidget* shown) const = 0;
     // How the desktop portal is told which window its own dialogs stand on; empty for none.
     [[nodiscard]] virtual QString portalParent(QWidget& window) const = 0;
 

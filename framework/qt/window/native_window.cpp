@@ -192,9 +192,13 @@ void FrameWidget::paintEvent(QPaintEvent* event)
 
 void FrameWidget::closeEvent(QCloseEvent* event)
 {
-    // Whether and how the window goes is the close message's handler's business.
+    // Whether and how the window goes is the close message's handler's business. A window that
+    // a modal dialog blocks hears no close request until the dialog is gone: the toolkit drops
+    // the window system's on X11, but on Wayland (Qt 6.4) the compositor's reaches the window.
     event->ignore();
-    handleClose();
+    if (!blockedByModal(*this)) {
+        handleClose();
+    }
 }
 
 void FrameWidget::keyPressEvent(QKeyEvent* event)
@@ -231,6 +235,10 @@ void FrameWidget::handBackKeyboard()
         return;
     }
     Platform::current().handBackKeyboard(*this, *modal);
+    // Whether or not the window system grants it, the dialog is the window the keys are for
+    // (ModalKeyRouting sends them on to it), and its shortcuts and mnemonics count only in the
+    // active window.
+    QApplication::setActiveWindow(modal);
 }
 
 ButtonWidget::ButtonWidget(CWnd& owner, const QString& caption, QWidget* parent)

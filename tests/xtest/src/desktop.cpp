@@ -8,7 +8,19 @@ namespace xt {
 
 const char* nameOf(Lane lane)
 {
-    return lane == Lane::X11 ? "X11" : "Wayland";
+    switch (lane) {
+        case Lane::X11:
+            return "X11";
+        case Lane::Wayland:
+            return "Wayland";
+        case Lane::SwayDefaults:
+            return "SwayDefaults";
+        case Lane::KWin:
+            return "KWin";
+        case Lane::Gnome:
+            return "Gnome";
+    }
+    return "?";
 }
 
 std::ostream& operator<<(std::ostream& os, Lane lane)
@@ -60,12 +72,24 @@ void Desktop::click(Point p, int button) const
 
 std::unique_ptr<Desktop> makeDesktop(Lane lane)
 {
-    return lane == Lane::X11 ? detail::makeX11Desktop() : detail::makeWaylandDesktop({});
+    switch (lane) {
+        case Lane::X11:
+            break;
+        case Lane::Wayland:
+            return detail::makeWaylandDesktop({}, SwayActivation::Granted);
+        case Lane::SwayDefaults:
+            return detail::makeWaylandDesktop({}, SwayActivation::AsShipped);
+        case Lane::KWin:
+            return detail::makeKWinDesktop();
+        case Lane::Gnome:
+            return detail::makeGnomeDesktop();
+    }
+    return detail::makeX11Desktop();
 }
 
 std::unique_ptr<Desktop> makeDesktop(const SwayScreen& screen)
 {
-    return detail::makeWaylandDesktop(screen);
+    return detail::makeWaylandDesktop(screen, SwayActivation::Granted);
 }
 
 }  // namespace xt

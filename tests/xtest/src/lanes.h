@@ -9,6 +9,9 @@
 namespace xt::detail {
 
 [[nodiscard]] std::unique_ptr<Desktop> makeX11Desktop();
-[[nodiscard]] std::unique_ptr<Desktop> makeWaylandDesktop(const SwayScreen& screen);
+[[nodiscard]] std::unique_ptr<Desktop> makeKWinDesktop();
+[[nodiscard]] std::unique_ptr<Desktop> makeGnomeDesktop();
+[[nodiscard]] std::unique_ptr<Desktop> makeWaylandDesktop(const SwayScreen& screen,
+                                                          SwayActivation activation);
 
 }  // namespace xt::detail

@@ -22,8 +22,10 @@ constexpr Rgb background = 0x204060;
 // One output of the screen's size and scale. Every window floats, so that its size is the one
 // the program asks for, at the output's centre; no borders and no bar, so that a window's pixels
 // are the program's alone. Alt+F4 closes the focused window, as on the X desktop.
-std::string configFor(const SwayScreen& screen)
+std::string configFor(const SwayScreen& screen, SwayActivation activation)
 {
+    const char* policy =
+        activation == SwayActivation::Granted ? "focus_on_window_activation focus\n" : "";
     return "output HEADLESS-1 mode " + std::to_string(screen.width) + "x" +
            std::to_string(screen.height) + " position 0 0 scale " + std::to_string(screen.scale) +
            " bg #" + toHex(background).substr(2) + " solid_color\n" + R"(xwayland disable
@@ -33,9 +35,8 @@ floating_minimum_size 1 x 1
 floating_maximum_size -1 x -1
 for_window [shell="xdg_shell"] floating enable
 focus_follows_mouse no
-focus_on_window_activation focus
 bindsym Mod1+F4 kill
-)";
+)" + policy;
 }
 
 // sway will not run as root, and the tests do; it runs as nobody then, with directories of its
@@ -70,7 +71,8 @@ void handOver(const fs::path& path, const Unprivileged& user)
 SwaySession::SwaySession() : SwaySession(SwayScreen{})
 {}
 
-SwaySession::SwaySession(SwayScreen screen) : m_screen(screen)
+SwaySession::SwaySession(SwayScreen screen, SwayActivation activation)
+    : m_screen(screen), m_activation(activation)
 {
     if (screen.width <= 0 || screen.height <= 0 || screen.scale <= 0 ||
         screen.width % screen.scale != 0 || screen.height % screen.scale != 0) {
@@ -104,7 +106,7 @@ void SwaySession::startCompositor()
     const fs::path server = m_root.path() / "server";
     const fs::path runtime = m_serverEnv.at("XDG_RUNTIME_DIR");
     const fs::path conf = server / "sway.conf";
-    std::ofstream(conf) << configFor(m_screen);
+    std::ofstream(conf) << configFor(m_screen, m_activation);
 
     std::vector<std::string> command{"sway", "--config", conf.string()};
     if (const auto user = unprivilegedUser()) {

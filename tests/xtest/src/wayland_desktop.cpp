@@ -50,7 +50,10 @@ void forEachView(const json& node, const std::function<void(const json&)>& visit
 class WaylandDesktop final : public Desktop
 {
 public:
-    [[nodiscard]] Lane lane() const override { return Lane::Wayland; }
+    [[nodiscard]] Lane lane() const override
+    {
+        return m_activation == SwayActivation::Granted ? Lane::Wayland : Lane::SwayDefaults;
+    }
     [[nodiscard]] const Environment& environment() const override
     {
         return m_session.environment();
@@ -181,7 +184,11 @@ public:
                       std::to_string(height / scale()) + " px");
     }
 
-    explicit WaylandDesktop(const SwayScreen& screen) : m_session(screen) { parkPointer(); }
+    WaylandDesktop(const SwayScreen& screen, SwayActivation activation)
+        : m_activation(activation), m_session(screen, activation)
+    {
+        parkPointer();
+    }
 
 private:
     [[nodiscard]] int scale() const { return m_session.screen().scale; }
@@ -219,6 +226,7 @@ private:
         }
     }
 
+    SwayActivation m_activation;
     SwaySession m_session;
     SwayIpc m_ipc{m_session.ipcSocket()};
     // Positions in the output's pixels: sway divides them by the scale.
@@ -228,9 +236,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Desktop> makeWaylandDesktop(const SwayScreen& screen)
+std::unique_ptr<Desktop> makeWaylandDesktop(const SwayScreen& screen, SwayActivation activation)
 {
-    return std::make_unique<WaylandDesktop>(screen);
+    return std::make_unique<WaylandDesktop>(screen, activation);
 }
 
 }  // namespace xt::detail

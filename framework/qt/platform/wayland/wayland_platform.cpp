@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/wayland/last_frame.h"
 
@@ -32,10 +33,12 @@ void lookAgain(QWidget& blocked, int tries)
     if (tries <= 0) {
         return;
     }
-    // Gone with the blocked window, if it goes first.
+    // Gone with the blocked window, if it goes first. The compositor's focus counts, not the
+    // toolkit's active window, which is the dialog's from the start.
     QTimer::singleShot(handBackWait, &blocked, [&blocked, tries] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (blocked.isActiveWindow() && modal != nullptr && modal != &blocked &&
+        const QWindow* native = blocked.windowHandle();
+        if (native != nullptr && native->isActive() && modal != nullptr && modal != &blocked &&
             modal->isVisible()) {
             modal->activateWindow();
             lookAgain(blocked, tries - 1);
@@ -44,6 +47,14 @@ void lookAgain(QWidget& blocked, int tries)
 }
 
 }  // namespace
+
+bool WaylandPlatform::toolkitDrawsDecorations(const QWidget* shown) const
+{
+    // The compositor tells nothing of decorations it draws itself, so the toolkit counts none
+    // around a window; its own it knows.
+    const QWindow* native = shown != nullptr ? shown->windowHandle() : nullptr;
+    return native != nullptr && !native->frameMargins().isNull();
+}
 
 void WaylandPlatform::handBackKeyboard(QWidget& blocked, QWidget& modal)
 {

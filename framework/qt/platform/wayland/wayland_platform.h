@@ -10,6 +10,7 @@ class WaylandPlatform final : public GenericPlatform
 public:
     WaylandPlatform() = default;
 
+    [[nodiscard]] bool toolkitDrawsDecorations(const QWidget* shown) const override;
     void handBackKeyboard(QWidget& blocked, QWidget& modal) override;
     void awaitLastFrame(QWidget& window) override;
     int endRun(int code) override;

@@ -5,8 +5,13 @@
 //   X11:      Xvfb + openbox (Session, Display), input through XTest.
 //   Wayland:  headless sway (SwaySession), pixels through grim, input through a virtual pointer
 //             and keyboard of the bed's own, windows through sway's IPC.
+//   SwayDefaults: the same sway with its own policy for activation requests, as shipped.
+//   KWin:     kwin_wayland on its virtual backend, windows through its scripting, pixels through
+//             its screenshot interface, input through its fake-input protocol.
+//   Gnome:    GNOME Shell headless, windows, input and pixels through an extension of the bed's.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -31,7 +36,14 @@ struct SwayScreen;
 enum class Lane
 {
     X11,
-    Wayland
+    Wayland,
+    // sway as the Wayland lane, but answering activation requests as sway does by default (only
+    // marking the window urgent), as its users have it.
+    SwayDefaults,
+    // KWin 5.27 on its virtual backend, with its configuration as shipped.
+    KWin,
+    // GNOME Shell 43 headless, with its configuration as shipped.
+    Gnome
 };
 [[nodiscard]] const char* nameOf(Lane lane);
 std::ostream& operator<<(std::ostream& os, Lane lane);
@@ -54,6 +66,12 @@ private:
 };
 inline constexpr Lanes allLanes{Lane::X11, Lane::Wayland};
 inline constexpr Lanes x11Only{Lane::X11};
+// Every lane, for the cases that a compositor's policy decides: modality and focus.
+inline constexpr Lanes everyDesktop{Lane::X11, Lane::Wayland, Lane::SwayDefaults, Lane::KWin,
+                                    Lane::Gnome};
+// Each lane in the order the tables list their cases.
+inline constexpr std::array<Lane, 5> lanesInOrder{Lane::X11, Lane::Wayland, Lane::SwayDefaults,
+                                                  Lane::KWin, Lane::Gnome};
 
 // A top-level window: an X window on X11, a sway container on Wayland.
 using WindowId = unsigned long;

@@ -23,13 +23,22 @@ struct SwayScreen
     int scale = 1;
 };
 
+// What sway does when a program asks it to activate one of its windows (xdg_activation_v1):
+// grant it, as the bed's configuration says, or sway's own default, which only marks the window
+// urgent.
+enum class SwayActivation
+{
+    Granted,
+    AsShipped
+};
+
 class SwaySession
 {
 public:
     // Returns once sway shows its output with its background drawn. Throws Error, with what sway
     // wrote, if it does not.
     SwaySession();
-    explicit SwaySession(SwayScreen screen);
+    explicit SwaySession(SwayScreen screen, SwayActivation activation = SwayActivation::Granted);
     ~SwaySession();
     SwaySession(const SwaySession&) = delete;
     SwaySession& operator=(const SwaySession&) = delete;
@@ -61,6 +70,7 @@ private:
     void awaitBackground() const;
 
     SwayScreen m_screen;
+    SwayActivation m_activation;
     TempDir m_root{"xt-sway"};
     Environment m_serverEnv;
     Environment m_env;
