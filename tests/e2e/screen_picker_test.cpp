@@ -900,54 +900,69 @@ std::optional<std::pair<xt::Rgb, xt::Point>> swatchOnScreen(const xt::Image& dia
     return std::nullopt;
 }
 
-enum class InSlurp
+enum class InPicker
 {
     Click,
     Escape
 };
 
-struct SlurpCase
+struct DesktopPick
 {
     const char* name;
     xt::Lanes lanes;
-    InSlurp what;
-    friend void PrintTo(const SlurpCase& c, std::ostream* os) { *os << c.name; }
+    InPicker what;
+    const char* said;  // the program's stderr
+    friend void PrintTo(const DesktopPick& c, std::ostream* os) { *os << c.name; }
 };
 
-class WlrootsPortal : public LaneTest<SlurpCase>
+class DesktopsOwnPortal : public LaneTest<DesktopPick>
 {
 protected:
-    std::string expectedErr;
-
     void TearDown() override
     {
         if (app) {
             EXPECT_EQ(app->out(), "");
-            EXPECT_EQ(app->err(), expectedErr);
+            EXPECT_EQ(app->err(), param().said);
         }
     }
 };
 
-// The user chooses the point in slurp, or cancels there; xdg-desktop-portal-wlr answers a cancel
-// as it answers a failure, which is all the program can say of it.
-TEST_P(WlrootsPortal, APointChosenInSlurpIsPickedAndEscThereChangesNothing)
+// The user chooses the point in the desktop's own picker, or cancels there: slurp on sway,
+// GNOME Shell's. xdg-desktop-portal-wlr answers a cancel as it answers a failure, which is all
+// the program can say of it; GNOME's answers it as a cancel.
+TEST_P(DesktopsOwnPortal, APointChosenInTheDesktopsPickerIsPickedAndEscThereChangesNothing)
 {
-    xt::Portal portal(desktop().environment(), xt::Portal::Wlroots{});
+    xt::Portal portal(desktop().environment(), lane() == xt::Lane::Gnome
+                                                   ? xt::Portal::Desktop::Gnome
+                                                   : xt::Portal::Desktop::Wlroots);
     launch();
     waitShown();
     const xt::WindowId dialog = driver->openDialog();
-    driver->expand(dialog);
-    const xt::Rect c = desktop().clientRect(dialog);
+    // The editor opens to the right of the swatches. The GNOME lane goes on listing the dialog
+    // at the size it opened with, so it is the pixels there that show the editor open.
+    const xt::Rect opened = desktop().clientRect(dialog);
+    const xt::Rect c{opened.x, opened.y,
+                     std::min(opened.width * 3, desktop().screenRect().width - opened.x),
+                     opened.height};
+    // Beside it, not on it: the button pressed by its mnemonic looks pressed before the editor
+    // opens, and keys sent meanwhile would go to the editor's hidden controls.
+    const xt::Rect beside{opened.right(), opened.y, c.width - opened.width, opened.height};
+    const xt::Image collapsed = desktop().grab(beside);
+    desktop().pressKeys("alt+d");
+    ASSERT_TRUE(desktop().waitUntil([&] { return desktop().grab(beside) != collapsed; }))
+        << "the editor did not open";
     const auto swatch = swatchOnScreen(desktop().grab(c), {c.x, c.y});
     ASSERT_TRUE(swatch) << "no basic colour on the screen";
     const auto [colour, at] = *swatch;
+    // slurp dims the whole output while it waits for the point, GNOME Shell's picker shows the
+    // colour under the pointer beside it: either way the pixels around the pointer change.
+    desktop().moveMouse(at);
+    const xt::Rect around{at.x - 20, at.y - 20, 41, 41};
+    const xt::Image before = desktop().grab(around);
     desktop().pressKeys("alt+p");
-    // slurp dims the whole output while it waits for the point.
-    ASSERT_TRUE(desktop().waitUntil([&, at = at, colour = colour] {
-        return desktop().grab({at.x, at.y, 1, 1}).pixel(0, 0) != colour;
-    })) << "slurp did not come up: "
-        << portal.frontendErrors();
-    if (param().what == InSlurp::Click) {
+    ASSERT_TRUE(desktop().waitUntil([&] { return desktop().grab(around) != before; }))
+        << "the desktop's picker did not come up: " << portal.frontendErrors();
+    if (param().what == InPicker::Click) {
         desktop().click(at);
         EXPECT_TRUE(screenShows(desktop(), c, [colour = colour](const xt::Image& image) {
             std::optional<std::string> complaint;
@@ -964,21 +979,28 @@ TEST_P(WlrootsPortal, APointChosenInSlurpIsPickedAndEscThereChangesNothing)
         })) << portal.frontendErrors();
     } else {
         desktop().pressKey("Escape");
+        // Once the pick has ended, the button reads as it did.
         ASSERT_TRUE(desktop().waitUntil([&] {
-            return app->err().find("(response 2)") != std::string::npos;
+            return std::string(param().said).empty() ||
+                   app->err().find("(response 2)") != std::string::npos;
         })) << "the program said: "
             << app->err();
-        expectedErr = "colour-dialog: the desktop ended the pick without a colour (response 2)\n";
+        ASSERT_TRUE(desktop().waitUntil([&] { return desktop().grab(around) == before; }))
+            << "the desktop's picker stayed up";
     }
     driver->answer(dialog, "Return");
-    driver->expectFill(param().what == InSlurp::Click ? colour : black);
+    driver->expectFill(param().what == InPicker::Click ? colour : black);
 }
 
-INSTANTIATE_TEST_SUITE_P(Slurp, WlrootsPortal,
-                         testing::ValuesIn(onLanes(std::vector<SlurpCase>{
-                             {"Click", {xt::Lane::Wayland}, InSlurp::Click},
-                             {"Escape", {xt::Lane::Wayland}, InSlurp::Escape}})),
-                         laneCaseName<SlurpCase>);
+const char* const endedWithoutAColour =
+    "colour-dialog: the desktop ended the pick without a colour (response 2)\n";
+
+INSTANTIATE_TEST_SUITE_P(Pickers, DesktopsOwnPortal,
+                         testing::ValuesIn(onLanes(std::vector<DesktopPick>{
+                             {"Click", {xt::Lane::Wayland, xt::Lane::Gnome}, InPicker::Click, ""},
+                             {"Escape", {xt::Lane::Wayland}, InPicker::Escape, endedWithoutAColour},
+                             {"Escape", {xt::Lane::Gnome}, InPicker::Escape, ""}})),
+                         laneCaseName<DesktopPick>);
 
 // ---- Without a session bus the portal cannot be asked, on either lane.
 

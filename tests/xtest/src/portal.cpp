@@ -9,7 +9,6 @@ namespace xt {
 namespace {
 
 constexpr const char* frontendProgram = "/usr/libexec/xdg-desktop-portal";
-constexpr const char* wlrootsBackend = "/usr/libexec/xdg-desktop-portal-wlr";
 constexpr const char* backendName = "org.freedesktop.impl.portal.desktop.xtbed";
 // The frontend takes a backend whose portal file names the current desktop in UseIn.
 constexpr const char* desktopName = "xtbed";
@@ -51,32 +50,57 @@ Portal::Portal(const Environment& env, const std::vector<std::string>& answer)
     startFrontend(env, desktopName);
 }
 
-Portal::Portal(const Environment& env, Wlroots /*unused*/)
+namespace {
+
+struct DesktopBackend
 {
+    const char* program;
+    const char* name;
+    const char* desktop;  // as XDG_CURRENT_DESKTOP names it
+};
+
+DesktopBackend backendOf(Portal::Desktop desktop)
+{
+    switch (desktop) {
+        case Portal::Desktop::Gnome:
+            return {"/usr/libexec/xdg-desktop-portal-gnome",
+                    "org.freedesktop.impl.portal.desktop.gnome", "GNOME"};
+        case Portal::Desktop::Wlroots:
+            break;
+    }
+    return {"/usr/libexec/xdg-desktop-portal-wlr", "org.freedesktop.impl.portal.desktop.wlr",
+            "sway"};
+}
+
+}  // namespace
+
+Portal::Portal(const Environment& env, Desktop desktop)
+{
+    const DesktopBackend own = backendOf(desktop);
     const std::filesystem::path portals = m_dir.path() / "portals";
     std::filesystem::create_directories(portals);
-    constexpr const char* wlrName = "org.freedesktop.impl.portal.desktop.wlr";
-    std::ofstream(portals / "wlr.portal")
-        << "[portal]\nDBusName=" << wlrName
-        << "\nInterfaces=org.freedesktop.impl.portal.Screenshot;\nUseIn=sway\n";
+    std::ofstream(portals / "desktop.portal")
+        << "[portal]\nDBusName=" << own.name
+        << "\nInterfaces=org.freedesktop.impl.portal.Screenshot;\nUseIn=" << own.desktop << "\n";
     std::ofstream(portals / "xtbed.portal")
         << "[portal]\nDBusName=" << backendName
         << "\nInterfaces=org.freedesktop.impl.portal.Access\nUseIn=" << desktopName << "\n";
-    // The backend will not start without PipeWire, which its screencasts use.
-    m_pipewire.emplace("pipewire", std::vector<std::string>{}, env);
-    const std::filesystem::path socket =
-        std::filesystem::path(env.at("XDG_RUNTIME_DIR")) / "pipewire-0";
-    if (!waitUntil([&] { return std::filesystem::exists(socket); }, startTimeout)) {
-        throw Error("PipeWire did not come up: " + m_pipewire->err());
+    if (desktop == Desktop::Wlroots) {
+        m_pipewire.emplace("pipewire", std::vector<std::string>{}, env);
+        const std::filesystem::path socket =
+            std::filesystem::path(env.at("XDG_RUNTIME_DIR")) / "pipewire-0";
+        if (!waitUntil([&] { return std::filesystem::exists(socket); }, startTimeout)) {
+            throw Error("PipeWire did not come up: " + m_pipewire->err());
+        }
     }
-    m_desktopBackend.emplace(wlrootsBackend, std::vector<std::string>{}, env);
+    m_desktopBackend.emplace(own.program, std::vector<std::string>{}, env);
     m_backend.emplace(XT_PORTAL_BACKEND, std::vector<std::string>{backendName, "silent"}, env);
-    if (!waitUntil([&] { return nameHasOwner(env, wlrName) && nameHasOwner(env, backendName); },
+    if (!waitUntil([&] { return nameHasOwner(env, own.name) && nameHasOwner(env, backendName); },
                    startTimeout)) {
         throw Error("the portal backends did not take their names: " + m_desktopBackend->err() +
                     m_backend->err());
     }
-    startFrontend(env, std::string("sway:") + desktopName);
+    startFrontend(env, std::string(own.desktop) + ":" + desktopName);
 }
 
 void Portal::startFrontend(Environment env, const std::string& desktops)

@@ -21,12 +21,18 @@ public:
     Portal(const Session& session, const std::vector<std::string>& answer);
     // The same for programs of the environment `env`, of either lane.
     Portal(const Environment& env, const std::vector<std::string>& answer);
-    // The wlroots compositors' own backend (xdg-desktop-portal-wlr), which picks with slurp and
-    // reads the pixel with grim, for programs of a sway session's environment `env`; the bed's
-    // backend stands beside it for the access dialog alone, which the frontend wants.
-    struct Wlroots
-    {};
-    Portal(const Environment& env, Wlroots);
+    // A desktop's own screenshot backend, for programs of that desktop's environment `env`; the
+    // bed's backend stands beside it for the access dialog alone, which the frontend wants.
+    enum class Desktop
+    {
+        // xdg-desktop-portal-wlr, of sway and the other wlroots compositors, which picks with
+        // slurp and reads the pixel with grim; it gets the PipeWire daemon it will not start
+        // without.
+        Wlroots,
+        // xdg-desktop-portal-gnome, which asks GNOME Shell's own picker.
+        Gnome
+    };
+    Portal(const Environment& env, Desktop desktop);
     Portal(const Portal&) = delete;
     Portal& operator=(const Portal&) = delete;
 
