@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "fw/translate.h"
+
 namespace fw {
 
 namespace {
@@ -29,38 +31,50 @@ std::string quoted(std::string_view text)
     return "'" + std::string(text) + "'";
 }
 
+constexpr const char* context = "Startup";
+
 }  // namespace
 
-std::optional<std::string> descriptorShortage(std::int64_t limit, std::int64_t open)
+std::optional<std::string> descriptorShortage(std::int64_t limit, std::int64_t open,
+                                              const Translate& tr)
 {
     // The standard three are open already, and counted in both.
     constexpr std::int64_t standard = 3;
     if (limit - open >= DescriptorsNeeded - standard) {
         return std::nullopt;
     }
-    return "too few file descriptors: the limit is " + std::to_string(limit) + " with " +
-           std::to_string(open) + " open, and a run needs " + std::to_string(DescriptorsNeeded) +
-           " (raise it with ulimit -n)";
+    return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                "too few file descriptors: the limit is %1 with "
+                                                "%2 open, and a run needs %3 (raise it with "
+                                                "ulimit -n)")),
+                  {std::to_string(limit), std::to_string(open), std::to_string(DescriptorsNeeded)});
 }
 
-std::optional<std::string> addressSpaceShortage(std::optional<std::uint64_t> limit)
+std::optional<std::string> addressSpaceShortage(std::optional<std::uint64_t> limit,
+                                                const Translate& tr)
 {
     if (!limit || *limit >= AddressSpaceNeeded) {
         return std::nullopt;
     }
     constexpr unsigned mib = 20;
-    return "too little address space: the limit is " + std::to_string(*limit >> mib) +
-           " MiB, and a run needs " + std::to_string(AddressSpaceNeeded >> mib) +
-           " MiB (raise it with ulimit -v)";
+    return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                "too little address space: the limit is %1 MiB, "
+                                                "and a run needs %2 MiB (raise it with ulimit "
+                                                "-v)")),
+                  {std::to_string(*limit >> mib), std::to_string(AddressSpaceNeeded >> mib)});
 }
 
 std::optional<std::string> scaleSettingError(std::optional<std::string_view> scaleFactor,
-                                             std::optional<std::string_view> screenFactors)
+                                             std::optional<std::string_view> screenFactors,
+                                             const Translate& tr)
 {
-    const std::string range = "a number above 0 and at most " + std::to_string(int(MaxScale));
+    const std::string most = std::to_string(int(MaxScale));
     // The toolkit treats an empty variable as unset.
     if (scaleFactor && !scaleFactor->empty() && !sensibleScale(*scaleFactor)) {
-        return "QT_SCALE_FACTOR=" + quoted(*scaleFactor) + " is not " + range;
+        return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                    "QT_SCALE_FACTOR=%1 is not a "
+                                                    "number above 0 and at most %2")),
+                      {quoted(*scaleFactor), most});
     }
     if (!screenFactors) {
         return std::nullopt;
@@ -78,27 +92,35 @@ std::optional<std::string> scaleSettingError(std::optional<std::string_view> sca
         const auto eq = entry.rfind('=');
         const std::string_view factor = eq == std::string_view::npos ? entry : entry.substr(eq + 1);
         if (!sensibleScale(factor)) {
-            return "QT_SCREEN_SCALE_FACTORS has " + quoted(entry) + ", and a scale must be " +
-                   range;
+            return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                        "QT_SCREEN_SCALE_FACTORS has %1, and a "
+                                                        "scale must be a number above 0 and at "
+                                                        "most %2")),
+                          {quoted(entry), most});
         }
     }
     return std::nullopt;
 }
 
-std::optional<std::string> screenColourShortage(int depth, bool trueColour)
+std::optional<std::string> screenColourShortage(int depth, bool trueColour, const Translate& tr)
 {
     constexpr int trueColourDepth = 24;
-    const std::string needed = "; a colour dialog needs 24-bit true colour";
     if (depth < trueColourDepth) {
-        return "the screen shows only " + std::to_string(depth) + "-bit colour" + needed;
+        return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                    "the screen shows only %1-bit colour; a "
+                                                    "colour dialog needs 24-bit true colour")),
+                      {std::to_string(depth)});
     }
     if (!trueColour) {
-        return "the screen shows its colours from a palette" + needed;
+        return tr(context, FW_TRANSLATE_NOOP("Startup",
+                                             "the screen shows its colours from a "
+                                             "palette; a colour dialog needs 24-bit "
+                                             "true colour"));
     }
     return std::nullopt;
 }
 
-std::string cannotStartLine(const StartFailure& failure)
+std::string cannotStartLine(const StartFailure& failure, const Translate& tr)
 {
     if (failure.noWaylandPlugin) {
         return "the toolkit's Wayland plugin is not installed (Debian: qt6-wayland)";
@@ -106,17 +128,29 @@ std::string cannotStartLine(const StartFailure& failure)
     switch (failure.cause) {
         case StartFailure::Cause::NoConnection:
             if (failure.platform == "xcb") {
-                return failure.display.empty() ? "cannot open display: DISPLAY is not set"
-                                               : "cannot open display " + failure.display;
+                return failure.display.empty()
+                           ? tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                           "cannot open display: DISPLAY is not "
+                                                           "set"))
+                           : fillIn(tr(context,
+                                       FW_TRANSLATE_NOOP("Startup", "cannot open display %1")),
+                                    {failure.display});
             }
-            return "cannot connect to the " + failure.platform + " display" +
-                   (failure.display.empty() ? "" : " " + failure.display);
+            return failure.display.empty()
+                       ? fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                              "cannot connect to the %1 display")),
+                                {failure.platform})
+                       : fillIn(tr(context, FW_TRANSLATE_NOOP(
+                                                "Startup", "cannot connect to the %1 display %2")),
+                                {failure.platform, failure.display});
         case StartFailure::Cause::NoPlugin:
-            return "no window system named " + quoted(failure.platform);
+            return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup", "no window system named %1")),
+                          {quoted(failure.platform)});
         case StartFailure::Cause::Other:
             break;
     }
-    std::string line = "cannot start the window system";
+    // What follows is the platform's name and the toolkit's own words.
+    std::string line = tr(context, FW_TRANSLATE_NOOP("Startup", "cannot start the window system"));
     if (!failure.platform.empty()) {
         line += " " + quoted(failure.platform);
     }

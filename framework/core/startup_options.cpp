@@ -115,23 +115,33 @@ std::string quoted(std::string_view text)
     return out + "'";
 }
 
+constexpr const char* StartupContext = "Startup";
+
 // The error's line, or nullopt once `list` is in `custom`.
-std::optional<std::string> parseCustomList(std::string_view list, std::vector<COLORREF>& custom)
+std::optional<std::string> parseCustomList(std::string_view list, std::vector<COLORREF>& custom,
+                                           const Translate& tr)
 {
-    const std::string option = "option '--custom': ";
     if (list.size() > CustomListLimit) {
-        return option + "longer than " + std::to_string(CustomListLimit) + " bytes";
+        return fillIn(tr(StartupContext,
+                         FW_TRANSLATE_NOOP("Startup", "option '--custom': longer than %1 bytes")),
+                      {std::to_string(CustomListLimit)});
     }
     for (std::size_t start = 0;;) {
         const std::size_t comma = std::min(list.find(',', start), list.size());
         const std::string_view item = list.substr(start, comma - start);
         if (custom.size() == colour::CustomCount) {
-            return option + "more than " + std::to_string(colour::CustomCount) + " colours";
+            return fillIn(tr(StartupContext, FW_TRANSLATE_NOOP("Startup",
+                                                               "option '--custom': more "
+                                                               "than %1 colours")),
+                          {std::to_string(colour::CustomCount)});
         }
         const auto parsed = colour::parseColourText(item);
         if (!parsed) {
-            return option + "colour " + std::to_string(custom.size() + 1) + ", " + quoted(item) +
-                   ", is not a colour";
+            return fillIn(tr(StartupContext, FW_TRANSLATE_NOOP("Startup",
+                                                               "option '--custom': "
+                                                               "colour %1, %2, is not "
+                                                               "a colour")),
+                          {std::to_string(custom.size() + 1), quoted(item)});
         }
         custom.push_back(*parsed);
         if (comma == list.size()) {
@@ -143,7 +153,7 @@ std::optional<std::string> parseCustomList(std::string_view list, std::vector<CO
 
 // The error's line, or nullopt once `value` is in `choose`.
 std::optional<std::string> takeChooseValue(ChooseOption option, std::string_view value,
-                                           ChooseOptions& choose)
+                                           ChooseOptions& choose, const Translate& tr)
 {
     switch (option) {
         case ChooseOption::Colour:
@@ -151,18 +161,24 @@ std::optional<std::string> takeChooseValue(ChooseOption option, std::string_view
                 choose.colour = *parsed;
                 return std::nullopt;
             }
-            return "option '--colour': " + quoted(value) + " is not a colour";
+            return fillIn(tr(StartupContext,
+                             FW_TRANSLATE_NOOP("Startup", "option '--colour': %1 is not a colour")),
+                          {quoted(value)});
         case ChooseOption::Format: {
             const auto* known = std::find_if(formatNames.begin(), formatNames.end(),
                                              [&](const FormatName& f) { return f.name == value; });
             if (known == formatNames.end()) {
-                return "option '--format': " + quoted(value) + " is not hex, rgb or hsl";
+                return fillIn(tr(StartupContext, FW_TRANSLATE_NOOP("Startup",
+                                                                   "option '--format': %1 "
+                                                                   "is not hex, rgb or "
+                                                                   "hsl")),
+                              {quoted(value)});
             }
             choose.format = known->format;
             return std::nullopt;
         }
         case ChooseOption::Custom:
-            return parseCustomList(value, choose.custom);
+            return parseCustomList(value, choose.custom, tr);
         case ChooseOption::Expanded:
             choose.expanded = true;
             return std::nullopt;
@@ -184,9 +200,15 @@ StartupOptions failure(std::string message)
     return o;
 }
 
+// A failure whose line is `pattern`, in the language `tr` gives, naming `arg`.
+StartupOptions failure(const Translate& tr, const char* pattern, std::string_view arg)
+{
+    return failure(fillIn(tr(StartupContext, pattern), {arg}));
+}
+
 }  // namespace
 
-StartupOptions parseStartupOptions(std::span<const char* const> argv)
+StartupOptions parseStartupOptions(std::span<const char* const> argv, const Translate& tr)
 {
     StartupOptions result;
     result.toolkitArgs.emplace_back(argv.empty() || argv[0] == nullptr ? "" : argv[0]);
@@ -201,7 +223,7 @@ StartupOptions parseStartupOptions(std::span<const char* const> argv)
         const std::string_view arg = argv[i] == nullptr ? "" : argv[i];
         // As everywhere, "--" ends the options; the program takes no other arguments.
         if (optionsEnded) {
-            return failure("unexpected argument '" + std::string(arg) + "'");
+            return failure(tr, FW_TRANSLATE_NOOP("Startup", "unexpected argument '%1'"), arg);
         }
         if (arg == "--") {
             optionsEnded = true;
@@ -229,11 +251,12 @@ StartupOptions parseStartupOptions(std::span<const char* const> argv)
         if (chooseOption != chooseOptions.end()) {
             const bool inlineValue = spelling.size() < arg.size();
             if (inlineValue && !chooseOption->takesValue) {
-                return failure("unknown option '" + std::string(arg) + "'");
+                return failure(tr, FW_TRANSLATE_NOOP("Startup", "unknown option '%1'"), arg);
             }
             const auto bit = static_cast<std::size_t>(chooseOption->option);
             if (given.test(bit)) {
-                return failure("option '" + std::string(spelling) + "' given twice");
+                return failure(tr, FW_TRANSLATE_NOOP("Startup", "option '%1' given twice"),
+                               spelling);
             }
             given.set(bit);
             if (chooseOption->option != ChooseOption::Choose && firstChooseOption.empty()) {
@@ -244,17 +267,18 @@ StartupOptions parseStartupOptions(std::span<const char* const> argv)
                 value = arg.substr(spelling.size() + 1);
             } else if (chooseOption->takesValue) {
                 if (i + 1 >= argv.size() || argv[i + 1] == nullptr) {
-                    return failure("option '" + std::string(spelling) + "' needs a value");
+                    return failure(tr, FW_TRANSLATE_NOOP("Startup", "option '%1' needs a value"),
+                                   spelling);
                 }
                 value = argv[++i];
             }
-            if (auto error = takeChooseValue(chooseOption->option, value, choose)) {
+            if (auto error = takeChooseValue(chooseOption->option, value, choose, tr)) {
                 return failure(std::move(*error));
             }
             continue;
         }
         if (arg.size() < 2 || arg[0] != '-') {
-            return failure("unexpected argument '" + std::string(arg) + "'");
+            return failure(tr, FW_TRANSLATE_NOOP("Startup", "unexpected argument '%1'"), arg);
         }
         // The toolkit's options come with one dash or two, and a value after '=' or next.
         std::string_view name = arg.substr(arg.starts_with("--") ? 2 : 1);
@@ -264,7 +288,7 @@ StartupOptions parseStartupOptions(std::span<const char* const> argv)
         const auto* known = std::find_if(toolkitOptions.begin(), toolkitOptions.end(),
                                          [&](const ToolkitOption& o) { return o.name == name; });
         if (known == toolkitOptions.end() || (inlineValue && !known->takesValue)) {
-            return failure("unknown option '" + std::string(arg) + "'");
+            return failure(tr, FW_TRANSLATE_NOOP("Startup", "unknown option '%1'"), arg);
         }
         // The toolkit wants one dash, and the value as a separate argument.
         result.toolkitArgs.push_back(std::string("-").append(name));
@@ -274,20 +298,22 @@ StartupOptions parseStartupOptions(std::span<const char* const> argv)
         }
         if (known->takesValue) {
             if (i + 1 >= argv.size() || argv[i + 1] == nullptr) {
-                return failure("option '" + std::string(arg) + "' needs a value");
+                return failure(tr, FW_TRANSLATE_NOOP("Startup", "option '%1' needs a value"), arg);
             }
             result.toolkitArgs.emplace_back(argv[++i]);
         }
     }
     if (!given.test(static_cast<std::size_t>(ChooseOption::Choose))) {
         if (!firstChooseOption.empty()) {
-            return failure("option '" + std::string(firstChooseOption) + "' needs --choose");
+            return failure(tr, FW_TRANSLATE_NOOP("Startup", "option '%1' needs --choose"),
+                           firstChooseOption);
         }
         return result;
     }
     // The main window's show commands mean nothing to a dialog that stands alone.
     if (!showOption.empty()) {
-        return failure("option '" + std::string(showOption) + "' does not go with --choose");
+        return failure(tr, FW_TRANSLATE_NOOP("Startup", "option '%1' does not go with --choose"),
+                       showOption);
     }
     result.choose = std::move(choose);
     return result;
@@ -371,6 +397,12 @@ std::string usageText(std::string_view program, const Translate& tr)
                                           "and -reverse."));
     text += '\n';
     return text;
+}
+
+std::string usageErrorLine(std::string_view error, std::string_view program, const Translate& tr)
+{
+    return fillIn(tr(StartupContext, FW_TRANSLATE_NOOP("Startup", "%1 (try '%2 --help')")),
+                  {error, program});
 }
 
 }  // namespace fw

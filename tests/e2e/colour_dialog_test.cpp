@@ -868,6 +868,30 @@ INSTANTIATE_TEST_SUITE_P(Places, ClickOnTheOwner,
                              {"OnItsClientArea", xt::everyDesktop, false}})),
                          laneCaseName<OwnerClick>);
 
+// ---- Tooltips.
+
+// The pointer rests on a swatch: its name comes up below the pointer and stays while the
+// pointer rests, well past the moment it first showed. The toolkit makes the tooltip's window
+// anew as it shows it, and the window it destroys is no window lost. On X11 alone: under the
+// bed's sway this toolkit shows no tooltip at all.
+TEST_P(DialogOnX11, TooltipStaysUpWhileThePointerRests)
+{
+    open();
+    const xt::Point on = swatches.basic.at(static_cast<std::size_t>(blackIndex)).centre();
+    // Where the tooltip stands: just below and right of the pointer, clear of the cursor.
+    const xt::Rect below{on.x + 6, on.y + 24, 24, 6};
+    const xt::Image before = desktop().grab(below);
+    desktop().moveMouse(on);
+    const auto shown = [&] { return !(desktop().grab(below) == before); };
+    ASSERT_TRUE(desktop().waitUntil(shown, 3s)) << "no tooltip came up";
+    const auto until = std::chrono::steady_clock::now() + 1500ms;
+    while (std::chrono::steady_clock::now() < until) {
+        ASSERT_TRUE(shown()) << "the tooltip went while the pointer rested";
+    }
+    desktop().pressKey("Escape");
+    waitClosed();
+}
+
 // ---- Where the dialog stands.
 
 TEST_P(Dialog, OpensOnTheScreenAndStaysOnItWhenItExpands)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <utility>
 
 #include "fw/startup_options.h"
@@ -37,6 +38,8 @@ struct OptionCase
     int exitCode;
     std::string out;  // "{usage}" stands for the help text
     std::string err;  // "{dead}" stands for the dead display's name
+    // Variables for the run: a locale's replace any the session has.
+    std::map<std::string, std::string> variables = {};
     friend void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -88,6 +91,14 @@ TEST_P(CommandLine, AnswersOnTheConsoleAndExits)
         env.erase("DISPLAY");
         env.erase("XDG_RUNTIME_DIR");
         env["XDG_SESSION_TYPE"] = "wayland";
+    }
+    if (c.variables.contains("LANG")) {
+        for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+            env.erase(variable);
+        }
+    }
+    for (const auto& [name, value] : c.variables) {
+        env[name] = value;
     }
     std::vector<std::string> args;
     for (const std::string& a : c.args) {
@@ -223,7 +234,38 @@ INSTANTIATE_TEST_SUITE_P(
                    Server::NoneInAWaylandSession,
                    1,
                    "",
-                   "colour-dialog: cannot open display: DISPLAY is not set\n"}),
+                   "colour-dialog: cannot open display: DISPLAY is not set\n"},
+        // Every line the program says before its window is in the user's language.
+        OptionCase{"UnknownInGerman",
+                   {"--bogus"},
+                   Server::Own,
+                   2,
+                   "",
+                   "colour-dialog: unbekannte Option '--bogus' (siehe 'colour-dialog --help')\n",
+                   {{"LANG", "de_DE.UTF-8"}}},
+        OptionCase{
+            "NoDisplayInFrench",
+            {},
+            Server::Unset,
+            1,
+            "",
+            "colour-dialog: impossible d’ouvrir l’affichage\u00a0: DISPLAY n’est pas défini\n",
+            {{"LANG", "fr_FR.UTF-8"}}},
+        OptionCase{"DeadDisplayInJapanese",
+                   {},
+                   Server::Dead,
+                   1,
+                   "",
+                   "colour-dialog: ディスプレイ {dead} を開けません\n",
+                   {{"LANG", "ja_JP.UTF-8"}}},
+        OptionCase{"ScaleRefusedInSpanish",
+                   {},
+                   Server::Own,
+                   2,
+                   "",
+                   "colour-dialog: QT_SCALE_FACTOR='0' no es un número mayor que 0 y como máximo "
+                   "16\n",
+                   {{"LANG", "es_ES.UTF-8"}, {"QT_SCALE_FACTOR", "0"}}}),
     [](const testing::TestParamInfo<OptionCase>& p) { return p.param.name; });
 
 }  // namespace

@@ -5,16 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "fw/colour_model.h"
+#include "fw/picking_geometry.h"
 #include "support.h"
 #include "xt/sway_session.h"
 
@@ -51,6 +54,7 @@ std::vector<OnLane<Desktop>> onX11(const std::vector<Desktop>& cases)
 }
 
 constexpr xt::Rgb red = 0xFF0000;
+constexpr xt::Rgb black = 0x000000;
 
 xt::Rgb rgbOf(COLORREF c)
 {
@@ -244,34 +248,6 @@ bool changed(const xt::Image& before, const xt::Image& now)
     return false;
 }
 
-// The field's top left is pure red, the hue at 0 and saturation full, and from there the top
-// row runs on through the hues; the red swatch is framed on the right instead.
-std::optional<xt::Rect> findField(const xt::Image& image)
-{
-    for (int y = 1; y + 1 < image.height(); ++y) {
-        for (int x = 1; x + 1 < image.width(); ++x) {
-            const xt::Rgb edge = image.pixel(x - 1, y);
-            if (image.pixel(x, y) != red || image.pixel(x, y - 1) != edge || edge == red) {
-                continue;
-            }
-            int right = x;
-            while (right < image.width() && image.pixel(right, y) != edge) {
-                ++right;
-            }
-            int bottom = y;
-            // Down the middle, clear of the ring in the bottom left corner.
-            const int middle = (x + right) / 2;
-            while (bottom < image.height() && image.pixel(middle, bottom) != edge) {
-                ++bottom;
-            }
-            if (right - x > 100 && bottom - y > 100) {
-                return xt::Rect::fromEdges(x, y, right, bottom);
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 // The field is its 240 x 180 units at every scale, and a click on any device pixel of it gives
 // the colour drawn there: the field is drawn at the middle luminance, so that is typed first.
 TEST_P(ScaledDesktop, EveryFieldPointPicksTheColourUnderThePointer)
@@ -298,8 +274,9 @@ TEST_P(ScaledDesktop, EveryFieldPointPicksTheColourUnderThePointer)
             return field.has_value() &&
                    image.pixel(field->x + field->width / 2, field->y + field->height / 2) != white;
         })) << "no field at that luminance in the dialog";
-        // Whole: 240 x 180 units, not a row fewer where the window came back short.
-        EXPECT_EQ(field->width, std::lround(240 * scale()));
+        // Whole: 240 x 180 units, not a row fewer where the window came back short. With large
+        // fonts the fields below it are wider, and the field widens with them.
+        EXPECT_GE(field->width, std::lround(240 * scale()));
         EXPECT_EQ(field->height, std::lround(180 * scale()));
         const xt::Point at{field->x + static_cast<int>(fx * (field->width - 1)),
                            field->y + static_cast<int>(fy * (field->height - 1))};
@@ -313,6 +290,90 @@ TEST_P(ScaledDesktop, EveryFieldPointPicksTheColourUnderThePointer)
         })) << "the click did not pick";
         acceptDialog();
         EXPECT_TRUE(mainFilledWith(under)) << "under the pointer: " << xt::toHex(under);
+    }
+}
+
+// Where the ring stands: at the colour the dialog opened with, black, on the field's bottom
+// edge, or at a corner, once hue and saturation are typed.
+struct RingAt
+{
+    const char* name;
+    std::optional<std::pair<int, int>> typed;  // hue and saturation
+    int hue;
+    int sat;
+};
+
+// How a ray from `centre` crosses the ring: d for dark, l for light, a letter for each change.
+// The dialog's background counts as neither: past the field's edge the ray meets only the
+// background, its frame and the focus frame's dots, unless the ring reaches out there.
+std::string crossing(const xt::Image& image, double cx, double cy, double angle, double scale)
+{
+    const xt::Rgb background = image.pixel(0, 0);
+    std::string seen;
+    // Half a pixel at a time, from inside the ring to past it.
+    const int steps = static_cast<int>((9.5 - 2.5) * scale * 2);
+    for (int i = 0; i <= steps; ++i) {
+        const double r = 2.5 * scale + i * 0.5;
+        const int x = static_cast<int>(std::floor(cx + r * std::cos(angle)));
+        const int y = static_cast<int>(std::floor(cy - r * std::sin(angle)));
+        if (!image.bounds().contains(xt::Point{x, y})) {
+            break;
+        }
+        const xt::Rgb c = image.pixel(x, y);
+        if (c == background) {
+            continue;
+        }
+        const unsigned brightness = (((c >> 16U) & 0xFFU) + ((c >> 8U) & 0xFFU) + (c & 0xFFU)) / 3;
+        const char kind = brightness > 200 ? 'l' : 'd';
+        if (seen.empty() || seen.back() != kind) {
+            seen += kind;
+        }
+    }
+    return seen;
+}
+
+// The field marks the colour with a ring, white inside black, whole wherever it stands: at the
+// field's edges and corners it reaches past the field, and every ray from its centre crosses
+// its white and then its black.
+TEST_P(ScaledDesktop, TheRingStandsWholeAtTheFieldsEdgesAndCorners)
+{
+    const std::vector<RingAt> places{{"opened on black", std::nullopt, 160, 0},
+                                     {"bottom left corner", std::pair(0, 0), 0, 0},
+                                     {"top right corner", std::pair(239, 240), 239, 240}};
+    for (const RingAt& place : places) {
+        SCOPED_TRACE(place.name);
+        openDialog();
+        desktop->moveMouse({desktop->screenRect().right() - 1, desktop->screenRect().bottom() - 1});
+        expand();
+        if (place.typed) {
+            desktop->pressKeys("alt+h");
+            desktop->typeText(std::to_string(place.typed->first));
+            desktop->pressKeys("alt+s");
+            desktop->typeText(std::to_string(place.typed->second));
+        }
+        std::vector<std::string> broken;
+        ASSERT_TRUE(desktop->waitUntil([&] {
+            const xt::Image image = desktop->grab(desktop->clientRect(dialog));
+            const std::optional<xt::Rect> field = findField(image);
+            if (!field) {
+                broken = {"no field"};
+                return false;
+            }
+            const double cx = field->x + fw::colour::xForHue(place.hue, field->width) + 0.5;
+            const double cy = field->y + fw::colour::yForSat(place.sat, field->height) + 0.5;
+            broken.clear();
+            for (int step = 0; step < 8; ++step) {
+                const std::string seen =
+                    crossing(image, cx, cy, step * std::numbers::pi / 4, scale());
+                if (seen.find("ld") == std::string::npos) {
+                    broken.push_back(std::to_string(step * 45) + " degrees: " + seen);
+                }
+            }
+            return broken.empty();
+        })) << "rays that miss the ring: "
+            << testing::PrintToString(broken);
+        desktop->pressKey("Escape");
+        ASSERT_TRUE(desktop->waitUntil([&] { return !desktop->exists(dialog); }));
     }
 }
 
@@ -396,6 +457,85 @@ TEST_P(ScaledDesktop, EachSwatchEdgePixelPicksItsSwatch)
     }
 }
 
+// The preview's new half: the pixels of `colour` in rows of at least `minRun`, which the
+// luminance bar's rows, 20 units wide, are not.
+std::optional<xt::Rect> previewHalf(const xt::Image& image, xt::Rgb colour, int minRun)
+{
+    std::optional<xt::Rect> half;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            int run = 0;
+            while (x + run < image.width() && image.pixel(x + run, y) == colour) {
+                ++run;
+            }
+            if (run >= minRun) {
+                const xt::Rect row{x, y, run, 1};
+                half = half ? xt::Rect::fromEdges(std::min(half->x, row.x), half->y,
+                                                  std::max(half->right(), row.right()), y + 1)
+                            : row;
+            }
+            x += run;
+        }
+    }
+    return half;
+}
+
+// How many pixels of `edge` follow from `from` on in steps of `step`, and what comes after them.
+std::pair<int, xt::Rgb> edgeRun(const xt::Image& image, xt::Point from, xt::Point step,
+                                xt::Rgb edge)
+{
+    int n = 0;
+    xt::Point p = from;
+    while (image.bounds().contains(p) && image.pixel(p) == edge) {
+        ++n;
+        p = {p.x + step.x, p.y + step.y};
+    }
+    return {n, image.bounds().contains(p) ? image.pixel(p) : edge};
+}
+
+// The preview (the colour the dialog opened with beside the new one) has a frame of one scaled
+// pixel on every side, in one colour, as the field's, the bar's and the swatches' are.
+TEST_P(ScaledDesktop, FramesThePreviewOneScaledPixelWideOnEachSide)
+{
+    constexpr xt::Rgb typed = 0x3A6EA5;
+    openDialog();
+    desktop->moveMouse({desktop->screenRect().right() - 1, desktop->screenRect().bottom() - 1});
+    expand();
+    desktop->pressKeys("alt+x");
+    desktop->typeText("#3A6EA5");
+    desktop->pressKey("Tab");
+    std::optional<xt::Rect> half;
+    xt::Image image;
+    ASSERT_TRUE(desktop->waitUntil([&] {
+        image = desktop->grab(desktop->clientRect(dialog));
+        half = previewHalf(image, typed, static_cast<int>(30 * scale()));
+        return half.has_value();
+    })) << "no preview of the typed colour";
+    const int width = static_cast<int>(std::lround(scale()));
+    const xt::Point middle = half->centre();
+    const xt::Rgb edge = image.pixel(middle.x, half->y - 1);
+    // Beside the new half, the original: black, as the dialog opened.
+    const int originalWidth = edgeRun(image, {half->x - 1, middle.y}, {-1, 0}, black).first;
+    struct Side
+    {
+        const char* name = nullptr;
+        xt::Point from;
+        xt::Point step;
+    };
+    const std::array<Side, 4> sides{
+        Side{"top", {middle.x, half->y - 1}, {0, -1}},
+        Side{"bottom", {middle.x, half->bottom()}, {0, 1}},
+        Side{"new side", {half->right(), middle.y}, {1, 0}},
+        Side{"original side", {half->x - 1 - originalWidth, middle.y}, {-1, 0}}};
+    for (const auto& side : sides) {
+        const auto [n, after] = edgeRun(image, side.from, side.step, edge);
+        EXPECT_EQ(n, width) << side.name << " edge in " << xt::toHex(edge) << " at " << *half;
+        EXPECT_NE(after, edge) << side.name;
+    }
+    EXPECT_GT(originalWidth, 0) << "no original half beside " << *half;
+    desktop->pressKey("Escape");
+}
+
 xt::SessionScreen screenOf(int width, int height, std::string resources = {})
 {
     return {.width = width, .height = height, .resources = std::move(resources)};
@@ -432,6 +572,94 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledDesktop, testing::ValuesIn(onLanes(scales
                          laneCaseName<Desktop>);
 INSTANTIATE_TEST_SUITE_P(Scales, ScaledX11Desktop, testing::ValuesIn(onX11(scales)),
                          laneCaseName<Desktop>);
+
+// ---- Styles.
+
+// The sRGB contrast of two colours, as the program measures its edges.
+double contrast(xt::Rgb a, xt::Rgb b)
+{
+    const auto luminance = [](xt::Rgb c) {
+        const auto linear = [](unsigned channel) {
+            const double v = channel / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear((c >> 16U) & 0xFFU) + 0.7152 * linear((c >> 8U) & 0xFFU) +
+               0.0722 * linear(c & 0xFFU);
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour of the edge left of `inside`, and of what lies left of the edge.
+std::pair<xt::Rgb, xt::Rgb> edgeAndBehind(const xt::Image& image, xt::Point inside)
+{
+    const xt::Rgb edge = image.pixel(inside.x - 1, inside.y);
+    int x = inside.x - 1;
+    while (x > 0 && image.pixel(x, inside.y) == edge) {
+        --x;
+    }
+    return {edge, image.pixel(x, inside.y)};
+}
+
+class Styled : public ScaledDesktop
+{};
+
+// The edges round the swatches and the field stand out from what the style paints behind
+// them, by the least contrast for marks that are not text, whatever the style's palette says.
+TEST_P(Styled, EdgesStandOutFromTheBackgroundTheStylePaints)
+{
+    const xt::Rgb middle = rgbOf(fw::colour::basicColours().at(19));
+    openDialog();
+    desktop->moveMouse({desktop->screenRect().right() - 1, desktop->screenRect().bottom() - 1});
+    std::optional<xt::Rect> swatch;
+    xt::Image image;
+    ASSERT_TRUE(desktop->waitUntil([&] {
+        image = desktop->grab(desktop->clientRect(dialog));
+        swatch = filledWith(image, middle);
+        return swatch.has_value();
+    })) << "no swatch of "
+        << xt::toHex(middle);
+    const auto [swatchEdge, behindSwatch] = edgeAndBehind(image, {swatch->x, swatch->centre().y});
+    EXPECT_GE(contrast(swatchEdge, behindSwatch), 3.0)
+        << "swatch edge " << xt::toHex(swatchEdge) << " on " << xt::toHex(behindSwatch);
+
+    expand();
+    std::optional<xt::Rect> field;
+    ASSERT_TRUE(desktop->waitUntil([&] {
+        image = desktop->grab(desktop->clientRect(dialog));
+        field = findField(image);
+        return field.has_value();
+    })) << "no field in the dialog";
+    const auto [fieldEdge, behindField] = edgeAndBehind(image, {field->x, field->centre().y});
+    EXPECT_GE(contrast(fieldEdge, behindField), 3.0)
+        << "field edge " << xt::toHex(fieldEdge) << " on " << xt::toHex(behindField);
+    desktop->pressKey("Escape");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, Styled,
+    testing::ValuesIn(onLanes(std::vector<Desktop>{
+        {"Fusion", 1.0, {{"QT_STYLE_OVERRIDE", "Fusion"}}, screenOf(1280, 1024), {}, xt::allLanes},
+        {"AdwaitaHighContrast",
+         1.0,
+         {{"QT_STYLE_OVERRIDE", "Adwaita-HighContrast"}},
+         screenOf(1280, 1024),
+         {},
+         xt::allLanes},
+        {"AdwaitaHighContrastInverse",
+         1.0,
+         {{"QT_STYLE_OVERRIDE", "Adwaita-HighContrastInverse"}},
+         screenOf(1280, 1024),
+         {},
+         xt::x11Only},
+        {"AdwaitaDark",
+         1.0,
+         {{"QT_STYLE_OVERRIDE", "Adwaita-Dark"}},
+         screenOf(1280, 1024),
+         {},
+         xt::x11Only}})),
+    laneCaseName<Desktop>);
 
 // ---- Small screens.
 
@@ -487,10 +715,40 @@ TEST_P(RightToLeft, ArrowKeysGoTheWayTheyPoint)
     EXPECT_TRUE(mainFilledWith(rgbOf(fw::colour::basicColours().at(41))));
 }
 
+// Mirrored, the editor opens on the left, so the dialog grows to the left: its right edge stays
+// where it was, and the grids, OK and Cancel with it, as far as the work area leaves room.
+TEST_P(RightToLeft, ExpandingGrowsTowardsTheLeftInsideTheWorkArea)
+{
+    const std::vector<unsigned long> area = display->cardinals(display->root(), "_NET_WORKAREA");
+    ASSERT_GE(area.size(), 4U);
+    const xt::Rect work{static_cast<int>(area[0]), static_cast<int>(area[1]),
+                        static_cast<int>(area[2]), static_cast<int>(area[3])};
+    openDialog();
+    const xt::Rect before = display->frameRect(dialog);
+    expand();
+    xt::Rect after;
+    ASSERT_TRUE(display->waitUntil([&] {
+        after = display->frameRect(dialog);
+        return after.x == std::max(work.x, before.right() - after.width);
+    })) << before
+        << " became " << after << " in " << work;
+    EXPECT_EQ(after.y, before.y);
+    EXPECT_TRUE(work.contains(after)) << after;
+    desktop->pressKey("Escape");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Directions, RightToLeft,
     testing::ValuesIn(onLanes(std::vector<Desktop>{
-        {"Reverse", 1.0, {}, screenOf(1280, 1024), {"-reverse"}, xt::x11Only}})),
+        {"Reverse", 1.0, {}, screenOf(1280, 1024), {"-reverse"}, xt::x11Only},
+        // The main window across the screen, the dialog in its middle: room to grow on the left.
+        {"ReverseMaximized",
+         1.0,
+         {},
+         screenOf(1280, 1024),
+         {"-reverse", "--maximized"},
+         xt::x11Only},
+        {"ReverseSmall", 1.0, {}, screenOf(800, 600), {"-reverse"}, xt::x11Only}})),
     laneCaseName<Desktop>);
 
 }  // namespace

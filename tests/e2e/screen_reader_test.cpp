@@ -88,7 +88,7 @@ const Words Japanese{
     .satField = "鮮やかさ",
     .satLabel = "鮮やかさ(S):",
     .hexField = "16 進数または名前で表した色",
-    .refused = "色ではありません: tael",
+    .refused = "「tael」は色ではありません",
     .customSlot = "作成した色 1 は 青、#0000FF になりました",
     .pickHow = "スクリーンリーダー自身のコマンドは使えません",
     .pickCancelled = "取得をキャンセルしました",

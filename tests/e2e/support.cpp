@@ -126,4 +126,33 @@ void ProgramTest::TearDown()
     }
 }
 
+// The field's top left is pure red, the hue at 0 and saturation full, and from there the top
+// row runs on through the hues; the red swatch is framed on the right instead.
+std::optional<xt::Rect> findField(const xt::Image& image)
+{
+    constexpr xt::Rgb red = 0xFF0000;
+    for (int y = 1; y + 1 < image.height(); ++y) {
+        for (int x = 1; x + 1 < image.width(); ++x) {
+            const xt::Rgb edge = image.pixel(x - 1, y);
+            if (image.pixel(x, y) != red || image.pixel(x, y - 1) != edge || edge == red) {
+                continue;
+            }
+            int right = x;
+            while (right < image.width() && image.pixel(right, y) != edge) {
+                ++right;
+            }
+            int bottom = y;
+            // Down the middle, clear of the ring in the bottom left corner.
+            const int middle = (x + right) / 2;
+            while (bottom < image.height() && image.pixel(middle, bottom) != edge) {
+                ++bottom;
+            }
+            if (right - x > 100 && bottom - y > 100) {
+                return xt::Rect::fromEdges(x, y, right, bottom);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace e2e

@@ -44,6 +44,9 @@ using ImageCheck = std::function<std::optional<std::string>(const xt::Image&)>;
 // The client area as the program paints it at start.
 [[nodiscard]] std::optional<std::string> whiteAroundButton(const xt::Image& client);
 
+// The hue/saturation field in a grab of the expanded dialog, found by its pixels.
+[[nodiscard]] std::optional<xt::Rect> findField(const xt::Image& image);
+
 // A case of a scenario table on one lane.
 template <class Case>
 struct OnLane

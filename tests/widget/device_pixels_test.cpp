@@ -192,6 +192,63 @@ TEST_F(Bench, EveryBarRowPicksTheLuminancePaintedInIt)
     EXPECT_EQ(wrong, 0);
 }
 
+// The pointer stands on the bar's outer side, away from the field: on its right left to right,
+// on its left right to left, where the field is on the bar's right.
+TEST_F(Bench, TheBarsPointerStandsAwayFromTheFieldInEitherDirection)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        fw::LumBar bar(&window);
+        bar.setLayoutDirection(direction);
+        // Without the focus frame, whose dots are in the pointer's colour.
+        bar.setFocusPolicy(Qt::NoFocus);
+        place(bar).show();
+        bar.setHsl(0, 0, 120);
+        const QImage image = shot();
+        const QColor pointer = bar.palette().color(QPalette::WindowText);
+        const QRect b = bar.bar().translated(bar.pos());
+        const int y = static_cast<int>(std::lround((b.top() + b.height() / 2.0) * scale()));
+        const double barLeft = b.left() * scale();
+        const double barRight = (b.right() + 1) * scale();
+        int left = 0;  // pixels of the pointer's colour left of the bar, on its row
+        int right = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            if (QColor(image.pixel(x, y)) == pointer) {
+                left += x < barLeft ? 1 : 0;
+                right += x >= barRight ? 1 : 0;
+            }
+        }
+        EXPECT_GT(direction == Qt::LeftToRight ? right : left, 0);
+        EXPECT_EQ(direction == Qt::LeftToRight ? left : right, 0);
+    }
+}
+
+// The focus frame's dots are counted from the corners: each of its four corners is a dot at
+// every scale, rather than wherever the pattern happens to reach.
+TEST_F(Bench, TheFocusFramesCornersAreDots)
+{
+    fw::SwatchGrid grid(1, 2, &window);
+    place(grid);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid.swatch(1).setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(grid.swatch(1).hasFocus());
+    const QImage image = shot();
+    const fw::Swatch& s = grid.swatch(1);
+    const QRect frame = QRect(grid.pos() + s.geometry().topLeft(), s.size()).adjusted(1, 1, -1, -1);
+    const auto device = [&](int edge) { return static_cast<int>(std::lround(edge * scale())); };
+    const int left = device(frame.left());
+    const int top = device(frame.top());
+    const int right = device(frame.left() + frame.width()) - 1;
+    const int bottom = device(frame.top() + frame.height()) - 1;
+    const QColor dot = s.palette().color(QPalette::WindowText);
+    for (const QPoint corner :
+         {QPoint(left, top), QPoint(right, top), QPoint(right, bottom), QPoint(left, bottom)}) {
+        EXPECT_EQ(QColor(image.pixel(corner)), dot)
+            << "corner " << corner.x() << ", " << corner.y();
+    }
+}
+
 // ---- Palettes.
 
 struct PaletteCase
@@ -311,7 +368,10 @@ INSTANTIATE_TEST_SUITE_P(
         PaletteCase{"HighContrastBlack", Qt::black, Qt::white, Qt::black, QColor(0x1AEBFF),
                     Qt::black},
         PaletteCase{"HighContrastWhite", Qt::white, Qt::black, Qt::white, QColor(0x37006E),
-                    Qt::white}),
+                    Qt::white},
+        // Adwaita's high-contrast style: its shadow is black at a tenth, pale once painted.
+        PaletteCase{"TranslucentShadow", QColor(0xFDFDFC), QColor(0x272C2E), QColor(0, 0, 0, 26),
+                    QColor(0x1B6ACB), Qt::white}),
     [](const testing::TestParamInfo<PaletteCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

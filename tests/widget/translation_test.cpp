@@ -1,5 +1,7 @@
 // The dialog in every language it speaks, and in a pseudo-translation longer than any: nothing
 // cut off, every mnemonic there and unique, every text translated, Arabic right to left.
+#include <clocale>
+#include <cwchar>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +16,7 @@
 #include <QTranslator>
 
 #include "fw/colour_dialog.h"
+#include "fw/startup_options.h"
 #include "ip/dialog_driver.h"
 #include "translations/translations.h"
 
@@ -143,12 +146,90 @@ TEST_P(InLanguage, NothingCutOffEveryMnemonicUniqueEveryTextTranslated)
     });
 }
 
+// Each language's texts, at the desktop's font and at a larger one (as qt6ct's default is): the
+// swatches all of one size, and the preview's two labels each under its own half, apart.
+TEST_P(InLanguage, SwatchesAreAllOfOneSizeAndThePreviewsLabelsFitUnderIt)
+{
+    const QFont before = QApplication::font();
+    for (const double grown : {1.0, 1.4}) {
+        SCOPED_TRACE(grown);
+        QFont font = before;
+        font.setPointSizeF(before.pointSizeF() * grown);
+        QApplication::setFont(font);
+        CColorDialog dialog(0, CC_FULLOPEN);
+        ip::runModal(dialog, [&](QDialog& window) {
+            std::set<std::pair<int, int>> sizes;
+            for (const QWidget* grid :
+                 {window.findChild<QWidget*>(QStringLiteral("basicColours")),
+                  window.findChild<QWidget*>(QStringLiteral("customColours"))}) {
+                ASSERT_NE(grid, nullptr);
+                for (const QAbstractButton* swatch : grid->findChildren<QAbstractButton*>()) {
+                    sizes.insert({swatch->width(), swatch->height()});
+                }
+            }
+            EXPECT_EQ(sizes.size(), 1U);
+            const QWidget* preview = window.findChild<QWidget*>(QStringLiteral("preview"));
+            ASSERT_NE(preview, nullptr);
+            const auto label = [&](const char* text) {
+                const QString wanted = QCoreApplication::translate("ColourDialog", text);
+                for (QLabel* l : window.findChildren<QLabel*>()) {
+                    if (l->text() == wanted) {
+                        return l;
+                    }
+                }
+                return static_cast<QLabel*>(nullptr);
+            };
+            const QLabel* original = label("Original");
+            const QLabel* fresh = label("New");
+            ASSERT_NE(original, nullptr);
+            ASSERT_NE(fresh, nullptr);
+            const QRect p = preview->geometry();
+            const int middle = p.center().x();
+            // Left to right the original's half is the left one; mirrored, the right one.
+            const bool mirrored = window.isRightToLeft();
+            const QRect left = (mirrored ? fresh : original)->geometry();
+            const QRect right = (mirrored ? original : fresh)->geometry();
+            for (const QLabel* l : {original, fresh}) {
+                SCOPED_TRACE(l->text().toStdString());
+                EXPECT_GE(l->width(), l->sizeHint().width());
+                EXPECT_GE(l->x(), p.left());
+                EXPECT_LE(l->geometry().right(), p.right());
+            }
+            EXPECT_LT(left.right(), middle);
+            EXPECT_GT(right.left(), middle);
+            window.reject();
+        });
+    }
+    QApplication::setFont(before);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, InLanguage,
     testing::Values(Language{"pseudo", Qt::LeftToRight}, Language{"de", Qt::LeftToRight},
                     Language{"fr", Qt::LeftToRight}, Language{"es", Qt::LeftToRight},
                     Language{"ja", Qt::LeftToRight}, Language{"ar", Qt::RightToLeft}),
     [](const testing::TestParamInfo<Language>& p) { return p.param.name; });
+
+// Every line of --help fits an 80-column terminal in every language, each letter counted as
+// wide as a terminal shows it (a Japanese one takes two columns).
+TEST(Translations, HelpFitsEightyColumnsInEveryLanguage)
+{
+    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    for (const char* language : {"en", "de", "fr", "es", "ja", "ar"}) {
+        SCOPED_TRACE(language);
+        const fw::Translations translations(QStringList{QString::fromLatin1(language)});
+        const std::string help =
+            fw::usageText("colour-dialog", [&](const char* context, const char* text) {
+                return translations.translate(context, text);
+            });
+        for (const QString& line : QString::fromStdString(help).split(QLatin1Char('\n'))) {
+            const std::wstring wide = line.toStdWString();
+            EXPECT_LE(wcswidth(wide.c_str(), wide.size()), 80) << line.toStdString();
+        }
+    }
+    std::setlocale(LC_CTYPE, before.c_str());
+}
 
 struct Choice
 {

@@ -41,9 +41,14 @@ struct StartupOptions
     std::optional<ChooseOptions> choose;
 };
 
-[[nodiscard]] StartupOptions parseStartupOptions(std::span<const char* const> argv);
+// The error, if any, is in the language `tr` gives.
+[[nodiscard]] StartupOptions parseStartupOptions(std::span<const char* const> argv,
+                                                 const Translate& tr = untranslated);
 // The --help text, in the language `tr` gives.
 [[nodiscard]] std::string usageText(std::string_view program, const Translate& tr = untranslated);
+// The line a usage error prints: the error and where to look for help.
+[[nodiscard]] std::string usageErrorLine(std::string_view error, std::string_view program,
+                                         const Translate& tr = untranslated);
 
 // Exit codes of the layer's entry point, beside the application's own: a command line or a
 // toolkit variable that makes no sense; a window system, screen or resources it cannot run on,

@@ -204,10 +204,11 @@ void ColourDialogWindow::buildBasicPart(QBoxLayout& column)
     m_cancel = makeButton(DialogText::tr("Cancel"), DialogText::tr("Cancel"), "cancelButton", this);
 
     column.addWidget(makeLabel(DialogText::tr("&Basic colours:"), m_basic, this));
-    column.addWidget(m_basic);
+    // Where a language's define button is wider than the grids, they stay under their labels.
+    column.addWidget(m_basic, 0, Qt::AlignLeft);
     column.addSpacing(6);
     column.addWidget(makeLabel(DialogText::tr("&Custom colours:"), m_custom, this));
-    column.addWidget(m_custom);
+    column.addWidget(m_custom, 0, Qt::AlignLeft);
     column.addStretch(1);
     column.addSpacing(6);
     column.addWidget(m_define);
@@ -253,7 +254,6 @@ void ColourDialogWindow::buildEditor()
     picking->setSpacing(2);
     picking->addWidget(m_field);
     picking->addWidget(m_bar);
-    picking->addStretch(1);
 
     auto* lower = addLayoutTo<QHBoxLayout>(*rows);
     auto* previewColumn = addLayoutTo<QGridLayout>(*lower);
@@ -263,10 +263,15 @@ void ColourDialogWindow::buildEditor()
     m_preview->setToolTip(DialogText::tr("The colour the dialog opened with, and the new one"));
     previewColumn->setVerticalSpacing(2);
     previewColumn->addWidget(m_preview, 0, 0, 1, 2);
-    previewColumn->addWidget(addChild<QLabel>(m_editor, DialogText::tr("Original")), 1, 0,
-                             Qt::AlignHCenter);
-    previewColumn->addWidget(addChild<QLabel>(m_editor, DialogText::tr("New")), 1, 1,
-                             Qt::AlignHCenter);
+    auto* original = addChild<QLabel>(m_editor, DialogText::tr("Original"));
+    auto* fresh = addChild<QLabel>(m_editor, DialogText::tr("New"));
+    previewColumn->addWidget(original, 1, 0, Qt::AlignHCenter);
+    previewColumn->addWidget(fresh, 1, 1, Qt::AlignHCenter);
+    // Each label under its half: the halves are as wide as the longer label, in any language
+    // and font, and the preview widens with them.
+    const int labelWidth = std::max(original->sizeHint().width(), fresh->sizeHint().width());
+    previewColumn->setColumnMinimumWidth(0, labelWidth);
+    previewColumn->setColumnMinimumWidth(1, labelWidth);
     previewColumn->setRowStretch(2, 1);
     lower->addSpacing(8);
 
@@ -535,10 +540,16 @@ void ColourDialogWindow::expand()
     if (!m_state.expanded()) {
         return;
     }
+    const QRect before = frameGeometry();
     m_editor->show();
     holdWindowSize(*this, layout()->totalSizeHint());
     layout()->activate();
-    // Grown to the right, it may now reach past the edge of a small screen.
+    // Mirrored, the editor opens on the left: the window grows that way, so that what was
+    // there before stays where it was.
+    if (isRightToLeft()) {
+        move(before.right() + 1 - frameGeometry().width(), before.top());
+    }
+    // Grown, it may now reach past the edge of a small screen.
     keepInWorkArea(*this);
     m_field->setFocus(Qt::TabFocusReason);
     m_define->setExpanded(true);

@@ -4,6 +4,8 @@
 #include <QPainter>
 
 #include "accessibility/spoken_colour.h"
+#include "dialog/contrast.h"
+#include "dialog/device_pixels.h"
 #include "translations/dialog_text.h"
 #include "window/to_qcolor.h"
 
@@ -11,7 +13,8 @@ namespace fw {
 
 ColourPreview::ColourPreview(QWidget* parent) : QWidget(parent)
 {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Wider where the labels under its halves need it.
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
 }
 
 QSize ColourPreview::sizeHint() const
@@ -31,7 +34,12 @@ void ColourPreview::setColours(COLORREF original, COLORREF current)
 void ColourPreview::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    const QRect inner = rect().adjusted(1, 1, -1, -1);
+    // In whole device pixels, as the swatches' edges: a frame of one scaled pixel on each side.
+    const DevicePixels device(painter);
+    const QRect outer = device.map(rect());
+    const int w = device.pixels(1);
+    painter.fillRect(outer, edgeColour(palette()));
+    const QRect inner = outer.adjusted(w, w, -w, -w);
     const int half = inner.width() / 2;
     // The labels below follow the layout's direction, so the halves do too.
     const bool mirrored = isRightToLeft();
@@ -39,8 +47,6 @@ void ColourPreview::paintEvent(QPaintEvent* /*event*/)
                      toQColor(mirrored ? m_current : m_original));
     painter.fillRect(QRect(inner.left() + half, inner.top(), inner.width() - half, inner.height()),
                      toQColor(mirrored ? m_original : m_current));
-    painter.setPen(palette().color(QPalette::Shadow));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace fw

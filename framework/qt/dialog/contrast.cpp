@@ -19,11 +19,24 @@ double relativeLuminance(const QColor& c)
     return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
 }
 
-// The first of `choices` that stands out from `background`, or the one that stands out most.
+// A colour as it shows once painted over `background`. A style's palette may hold translucent
+// colours (Adwaita's high-contrast shadow is black at a tenth), which show as much paler ones.
+QColor paintedOver(const QColor& colour, const QColor& background)
+{
+    const float a = colour.alphaF();
+    const auto mix = [a](float top, float bottom) { return top * a + bottom * (1.0F - a); };
+    return QColor::fromRgbF(mix(colour.redF(), background.redF()),
+                            mix(colour.greenF(), background.greenF()),
+                            mix(colour.blueF(), background.blueF()));
+}
+
+// The first of `choices` that stands out from `background` as it is painted there, or the one
+// that stands out most; opaque, as it shows.
 QColor firstContrasting(const QColor& background, std::initializer_list<QColor> choices)
 {
-    QColor best = *choices.begin();
-    for (const QColor& c : choices) {
+    QColor best = paintedOver(*choices.begin(), background);
+    for (const QColor& choice : choices) {
+        const QColor c = paintedOver(choice, background);
         if (contrastRatio(c, background) >= MarkContrast) {
             return c;
         }

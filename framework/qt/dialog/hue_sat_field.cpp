@@ -21,6 +21,9 @@ constexpr int ColoursWidth = 240;
 HueSatField::HueSatField(QWidget* parent) : PickingControl(parent)
 {
     setCursor(Qt::CrossCursor);
+    // As wide as the fields below it need, in languages whose labels are long: no empty band
+    // beside the bar. The hues spread over whatever width it has.
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
 }
 
 QSize HueSatField::sizeHint() const
@@ -54,7 +57,7 @@ void HueSatField::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    drawFocus(painter);
+    drawFocus(painter, area());
 
     const DevicePixels device(painter);
     const QRect a = device.map(area());
@@ -72,11 +75,11 @@ void HueSatField::paintEvent(QPaintEvent* /*event*/)
     painter.drawImage(a.topLeft(), m_image);
     drawFrame(painter, device, a);
 
-    // A ring in black and white shows up on every colour of the field.
+    // A ring in black and white shows up on every colour of the field, and whole at its edges
+    // and corners too, where the dialog opens on black: the margin round the field holds it.
     const QPointF at = QPointF(a.topLeft()) + QPointF(colour::xForHue(m_hue, a.width()) + 0.5,
                                                       colour::yForSat(m_sat, a.height()) + 0.5);
     const qreal scale = device.toDevice().m11();
-    painter.setClipRect(a);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 3 * scale));
     painter.drawEllipse(at, 6 * scale, 6 * scale);

@@ -18,6 +18,8 @@ namespace {
 constexpr int BarWidth = 20;
 constexpr int PointerGap = 2;
 constexpr int PointerSize = 4;
+// Room beside the bar and the pointer for the focus frame, which stands FocusGap off them.
+constexpr int Side = 4;
 
 }  // namespace
 
@@ -26,12 +28,14 @@ LumBar::LumBar(QWidget* parent) : PickingControl(parent)
 
 QSize LumBar::sizeHint() const
 {
-    return {Inset + BarWidth + PointerGap + 2 * PointerSize + Inset, ColoursHeight + 2 * Inset};
+    return {Side + BarWidth + PointerGap + 2 * PointerSize + Side, ColoursHeight + 2 * Inset};
 }
 
 QRect LumBar::bar() const
 {
-    return {Inset, Inset, BarWidth, height() - 2 * Inset};
+    // Mirrored, the pointer stands on the bar's left, away from the field as it is left to right.
+    const int left = isRightToLeft() ? width() - Side - BarWidth : Side;
+    return {left, Inset, BarWidth, height() - 2 * Inset};
 }
 
 void LumBar::setHsl(int hue, int sat, int lum)
@@ -62,7 +66,8 @@ void LumBar::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    drawFocus(painter);
+    // Round the bar and its pointer.
+    drawFocus(painter, rect().adjusted(Side, Inset, -Side, -Inset));
 
     const DevicePixels device(painter);
     const QRect b = device.map(bar());
@@ -74,10 +79,12 @@ void LumBar::paintEvent(QPaintEvent* /*event*/)
 
     const qreal scale = device.toDevice().m11();
     const double y = b.top() + colour::yForLum(m_lum, b.height()) + 0.5;
-    const double tip = b.right() + 1 + PointerGap * scale;
     const double size = PointerSize * scale;
-    const QPolygonF pointer(
-        {QPointF(tip, y), QPointF(tip + 2 * size, y - size), QPointF(tip + 2 * size, y + size)});
+    const bool mirrored = isRightToLeft();
+    const double tip =
+        mirrored ? b.left() - PointerGap * scale : b.right() + 1 + PointerGap * scale;
+    const double back = mirrored ? tip - 2 * size : tip + 2 * size;
+    const QPolygonF pointer({QPointF(tip, y), QPointF(back, y - size), QPointF(back, y + size)});
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette().color(QPalette::WindowText));

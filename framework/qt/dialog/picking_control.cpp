@@ -41,10 +41,11 @@ PickingControl::Pixel PickingControl::pixelAt(const QMouseEvent& event) const
     return pixelAt(event.position(), colours());
 }
 
-void PickingControl::drawFocus(QPainter& painter) const
+void PickingControl::drawFocus(QPainter& painter, const QRect& around) const
 {
     if (hasFocus()) {
-        drawFocusFrame(*this, painter, rect().adjusted(1, 1, -1, -1), false);
+        drawFocusFrame(*this, painter, around.adjusted(-FocusGap, -FocusGap, FocusGap, FocusGap),
+                       false);
     }
 }
 

@@ -17,9 +17,11 @@ class DevicePixels;
 class PickingControl : public QWidget
 {
 protected:
-    // Room around the colours for the focus frame and the bar's pointer; the same for both, so
-    // their tops and bottoms line up.
-    static constexpr int Inset = 4;
+    // Room above and below the colours, the same for both so that their tops and bottoms line
+    // up: the field's ring reaches this far past its edges, and stays whole there.
+    static constexpr int Inset = 8;
+    // The focus frame's distance from what it surrounds.
+    static constexpr int FocusGap = 3;
     static constexpr int ColoursHeight = 180;
 
     explicit PickingControl(QWidget* parent);
@@ -43,8 +45,8 @@ protected:
     // The colours' rectangle in the widget's coordinates.
     [[nodiscard]] virtual QRect colours() const = 0;
 
-    // The focus frame, in the widget's coordinates.
-    void drawFocus(QPainter& painter) const;
+    // The focus frame round `around`, in the widget's coordinates.
+    void drawFocus(QPainter& painter, const QRect& around) const;
     // Keeps where the colours are painted, in device pixels, for the mouse, and draws the edge
     // round them.
     void drawFrame(QPainter& painter, const DevicePixels& device, const QRect& colours);

@@ -13,6 +13,8 @@ namespace fw {
 
 Swatch::Swatch(SwatchGrid& grid, int index) : QAbstractButton(&grid), m_grid(grid), m_index(index)
 {
+    // All of one size, however wide a language makes the column the grid stands in.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCheckable(true);
     setFocusPolicy(Qt::ClickFocus);
     connect(this, &QAbstractButton::clicked, this, [this] {

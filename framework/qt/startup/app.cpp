@@ -55,19 +55,16 @@ int refuse(const std::string& program, const StartRefusal& refusal)
 
 // The exit code of a command line that asks for no run: help, the version, or a usage error.
 std::optional<int> answerWithoutRunning(const StartupOptions& options, const std::string& program,
-                                        const Translations& translations)
+                                        const Translate& tr)
 {
     switch (options.action) {
         case StartupOptions::Action::Help:
-            return writeOut(
-                program, usageText(program, [&translations](const char* context, const char* text) {
-                    return translations.translate(context, text);
-                }));
+            return writeOut(program, usageText(program, tr));
         case StartupOptions::Action::Version:
             return writeOut(program, program + " " + FW_PROGRAM_VERSION + "\n");
         case StartupOptions::Action::Error:
-            std::fprintf(stderr, "%s: %s (try '%s --help')\n", program.c_str(),
-                         options.error.c_str(), program.c_str());
+            std::fprintf(stderr, "%s: %s\n", program.c_str(),
+                         usageErrorLine(options.error, program, tr).c_str());
             return ExitUsage;
         case StartupOptions::Action::Run:
             break;
@@ -78,12 +75,12 @@ std::optional<int> answerWithoutRunning(const StartupOptions& options, const std
 // The toolkit, started with its messages held back so that a failure to start says one line,
 // and the platform it chose.
 std::unique_ptr<Toolkit> startToolkit(ToolkitArguments& args, const std::string& program,
-                                      const StartupOptions& options)
+                                      const StartupOptions& options, const Translate& tr)
 {
     std::unique_ptr<EarlyStart> early = Platform::prepare(args.list());
     std::unique_ptr<Toolkit> toolkit;
     {
-        const StartGuard guard(program, options);
+        const StartGuard guard(program, options, tr);
         toolkit = std::make_unique<Toolkit>(args);
     }
     Platform::choose(std::move(early));
@@ -130,14 +127,18 @@ int runChooser(const ChooseOptions& options, const std::string& program)
 
 int runApplication(int argc, char** argv)
 {
-    const StartupOptions options =
-        parseStartupOptions(std::span<const char* const>(argv, static_cast<std::size_t>(argc)));
-    const std::string program = baseName(argc > 0 ? argv[0] : nullptr);
+    // Every line before the toolkit runs is in the user's language too.
     Translations translations;
-    if (const auto answered = answerWithoutRunning(options, program, translations)) {
+    const Translate tr = [&translations](const char* context, const char* text) {
+        return translations.translate(context, text);
+    };
+    const StartupOptions options =
+        parseStartupOptions(std::span<const char* const>(argv, static_cast<std::size_t>(argc)), tr);
+    const std::string program = baseName(argc > 0 ? argv[0] : nullptr);
+    if (const auto answered = answerWithoutRunning(options, program, tr)) {
         return *answered;
     }
-    if (const auto refusal = prepareToStart()) {
+    if (const auto refusal = prepareToStart(tr)) {
         return refuse(program, *refusal);
     }
     CWinApp* app = currentApp();
@@ -152,8 +153,8 @@ int runApplication(int argc, char** argv)
     }
 
     ToolkitArguments args(options.toolkitArgs);
-    const std::unique_ptr<Toolkit> toolkit = startToolkit(args, program, options);
-    if (const auto refusal = checkScreen()) {
+    const std::unique_ptr<Toolkit> toolkit = startToolkit(args, program, options, tr);
+    if (const auto refusal = checkScreen(tr)) {
         return refuse(program, *refusal);
     }
     configureToolkit(*app, program, translations);

@@ -47,7 +47,7 @@ std::int64_t openDescriptors()
 
 // Desktops and init systems hand out a low soft limit and a high hard one, and expect a program
 // that needs more to raise it; no further than select()'s limit, which some library may use.
-std::optional<std::string> ensureDescriptors()
+std::optional<std::string> ensureDescriptors(const Translate& tr)
 {
     constexpr rlim_t selectLimit = FD_SETSIZE;
     rlimit limit{};
@@ -63,16 +63,16 @@ std::optional<std::string> ensureDescriptors()
     if (limit.rlim_cur >= selectLimit) {
         return std::nullopt;
     }
-    return descriptorShortage(static_cast<std::int64_t>(limit.rlim_cur), openDescriptors());
+    return descriptorShortage(static_cast<std::int64_t>(limit.rlim_cur), openDescriptors(), tr);
 }
 
-std::optional<std::string> ensureAddressSpace()
+std::optional<std::string> ensureAddressSpace(const Translate& tr)
 {
     rlimit limit{};
     if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
-        return addressSpaceShortage(std::nullopt);
+        return addressSpaceShortage(std::nullopt, tr);
     }
-    return addressSpaceShortage(static_cast<std::uint64_t>(limit.rlim_cur));
+    return addressSpaceShortage(static_cast<std::uint64_t>(limit.rlim_cur), tr);
 }
 
 std::optional<std::string_view> variable(const char* name)
@@ -83,30 +83,31 @@ std::optional<std::string_view> variable(const char* name)
 
 }  // namespace
 
-std::optional<StartRefusal> prepareToStart()
+std::optional<StartRefusal> prepareToStart(const Translate& tr)
 {
     openStandardDescriptors();
-    if (auto line =
-            scaleSettingError(variable("QT_SCALE_FACTOR"), variable("QT_SCREEN_SCALE_FACTORS"))) {
+    if (auto line = scaleSettingError(variable("QT_SCALE_FACTOR"),
+                                      variable("QT_SCREEN_SCALE_FACTORS"), tr)) {
         return StartRefusal{ExitUsage, std::move(*line)};
     }
-    if (auto line = ensureDescriptors()) {
+    if (auto line = ensureDescriptors(tr)) {
         return StartRefusal{ExitCannotStart, std::move(*line)};
     }
-    if (auto line = ensureAddressSpace()) {
+    if (auto line = ensureAddressSpace(tr)) {
         return StartRefusal{ExitCannotStart, std::move(*line)};
     }
     refuseBusAutolaunch();
     return std::nullopt;
 }
 
-std::optional<StartRefusal> checkScreen()
+std::optional<StartRefusal> checkScreen(const Translate& tr)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return std::nullopt;
     }
-    if (auto line = screenColourShortage(screen->depth(), Platform::current().trueColourScreen())) {
+    if (auto line =
+            screenColourShortage(screen->depth(), Platform::current().trueColourScreen(), tr)) {
         return StartRefusal{ExitCannotStart, std::move(*line)};
     }
     return std::nullopt;

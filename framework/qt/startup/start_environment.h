@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "fw/translate.h"
+
 namespace fw {
 
 struct StartRefusal
@@ -14,10 +16,10 @@ struct StartRefusal
 };
 
 // Before the toolkit: the standard descriptors, the descriptor and address-space limits, the
-// toolkit's scale variables and the session bus.
-[[nodiscard]] std::optional<StartRefusal> prepareToStart();
+// toolkit's scale variables and the session bus. Each line is in the language `tr` gives.
+[[nodiscard]] std::optional<StartRefusal> prepareToStart(const Translate& tr);
 
 // Once the toolkit runs: a screen the dialog can show its colours on.
-[[nodiscard]] std::optional<StartRefusal> checkScreen();
+[[nodiscard]] std::optional<StartRefusal> checkScreen(const Translate& tr);
 
 }  // namespace fw

@@ -59,9 +59,10 @@ bool anyContains(const std::vector<QString>& texts, const char* what)
 
 }  // namespace
 
-StartGuard::StartGuard(std::string program, const StartupOptions& options)
+StartGuard::StartGuard(std::string program, const StartupOptions& options, Translate tr)
     : m_program(std::move(program)),
       m_options(options),
+      m_tr(std::move(tr)),
       m_previous(qInstallMessageHandler(&StartGuard::handle))
 {
     active() = this;
@@ -130,7 +131,7 @@ void StartGuard::fail() const
             failure.detail = first->section(QLatin1Char('\n'), 0, 0).trimmed().toStdString();
         }
     }
-    std::fprintf(stderr, "%s: %s\n", m_program.c_str(), cannotStartLine(failure).c_str());
+    std::fprintf(stderr, "%s: %s\n", m_program.c_str(), cannotStartLine(failure, m_tr).c_str());
     std::fflush(stderr);
     std::_Exit(ExitCannotStart);
 }

@@ -16,7 +16,8 @@ namespace fw {
 class StartGuard
 {
 public:
-    StartGuard(std::string program, const StartupOptions& options);
+    // The line a failure prints is in the language `tr` gives.
+    StartGuard(std::string program, const StartupOptions& options, Translate tr);
     StartGuard(const StartGuard&) = delete;
     StartGuard& operator=(const StartGuard&) = delete;
     StartGuard(StartGuard&&) = delete;
@@ -38,6 +39,7 @@ private:
 
     std::string m_program;
     const StartupOptions& m_options;
+    Translate m_tr;
     QtMessageHandler m_previous = nullptr;
     std::vector<Held> m_held;
 };

@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Colour as hex or name</source>
-        <translation>اللون بالنظام الست عشري أو باسمه</translation>
+        <translation>اللون بالنظام السداسي العشري أو باسمه</translation>
     </message>
     <message>
         <source>#RRGGBB, #RGB or a colour name such as teal</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>He&amp;x:</source>
-        <translation>ست عشري (&amp;X):</translation>
+        <translation>سداسي عشري (&amp;X):</translation>
     </message>
     <message>
         <source>&amp;Add to Custom Colours</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>bright green</source>
-        <translation>أخضر فاتح</translation>
+        <translation>أخضر زاهٍ</translation>
     </message>
     <message>
         <source>blue</source>
@@ -365,6 +365,105 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; in right-to-left languages such as Arabic, &quot;LTR&quot; in the others.</extracomment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>too few file descriptors: the limit is %1 with %2 open, and a run needs %3 (raise it with ulimit -n)</source>
+        <translation>واصفات الملفات قليلة جدًا: الحد %1 والمفتوح منها %2، ويحتاج التشغيل إلى %3 (ارفع الحد بالأمر ulimit -n)</translation>
+    </message>
+    <message>
+        <source>too little address space: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -v)</source>
+        <translation>مساحة العناوين قليلة جدًا: الحد %1 MiB، ويحتاج التشغيل إلى %2 MiB (ارفع الحد بالأمر ulimit -v)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a number above 0 and at most %2</source>
+        <translation>QT_SCALE_FACTOR=%1 ليس عددًا أكبر من 0 ولا يزيد على %2</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS has %1, and a scale must be a number above 0 and at most %2</source>
+        <translation>في QT_SCREEN_SCALE_FACTORS القيمة %1، ويجب أن يكون المقياس عددًا أكبر من 0 ولا يزيد على %2</translation>
+    </message>
+    <message>
+        <source>the screen shows only %1-bit colour; a colour dialog needs 24-bit true colour</source>
+        <translation>لا تعرض الشاشة إلا ألوانًا بعمق %1 بت؛ يحتاج مربع حوار الألوان إلى ألوان حقيقية بعمق 24 بت</translation>
+    </message>
+    <message>
+        <source>the screen shows its colours from a palette; a colour dialog needs 24-bit true colour</source>
+        <translation>تعرض الشاشة ألوانها من لوحة ألوان؛ يحتاج مربع حوار الألوان إلى ألوان حقيقية بعمق 24 بت</translation>
+    </message>
+    <message>
+        <source>cannot open display: DISPLAY is not set</source>
+        <translation>تعذّر فتح الشاشة: DISPLAY غير مضبوط</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>تعذّر فتح الشاشة %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the %1 display</source>
+        <translation>تعذّر الاتصال بشاشة %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the %1 display %2</source>
+        <translation>تعذّر الاتصال بالشاشة %2 لـ %1</translation>
+    </message>
+    <message>
+        <source>no window system named %1</source>
+        <translation>لا يوجد نظام نوافذ باسم %1</translation>
+    </message>
+    <message>
+        <source>cannot start the window system</source>
+        <translation>تعذّر بدء نظام النوافذ</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>وسيط غير متوقع &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>خيار غير معروف &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>الخيار &apos;%1&apos; يحتاج إلى قيمة</translation>
+    </message>
+    <message>
+        <source>%1 (try &apos;%2 --help&apos;)</source>
+        <translation>%1 (جرّب &apos;%2 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>option &apos;--custom&apos;: longer than %1 bytes</source>
+        <translation>الخيار &apos;--custom&apos;: أطول من %1 بايت</translation>
+    </message>
+    <message>
+        <source>option &apos;--custom&apos;: more than %1 colours</source>
+        <translation>الخيار &apos;--custom&apos;: أكثر من %1 لونًا</translation>
+    </message>
+    <message>
+        <source>option &apos;--custom&apos;: colour %1, %2, is not a colour</source>
+        <translation>الخيار &apos;--custom&apos;: اللون %1، %2، ليس لونًا</translation>
+    </message>
+    <message>
+        <source>option &apos;--colour&apos;: %1 is not a colour</source>
+        <translation>الخيار &apos;--colour&apos;: %1 ليس لونًا</translation>
+    </message>
+    <message>
+        <source>option &apos;--format&apos;: %1 is not hex, rgb or hsl</source>
+        <translation>الخيار &apos;--format&apos;: %1 ليس hex ولا rgb ولا hsl</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; given twice</source>
+        <translation>الخيار &apos;%1&apos; مُعطى مرتين</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --choose</source>
+        <translation>الخيار &apos;%1&apos; يحتاج إلى --choose</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not go with --choose</source>
+        <translation>الخيار &apos;%1&apos; لا يُستخدم مع --choose</translation>
     </message>
 </context>
 <context>

@@ -252,111 +252,111 @@
     </message>
     <message>
         <source>black</source>
-        <translation>schwarz</translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>white</source>
-        <translation>weiß</translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>red</source>
-        <translation>rot</translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>bright green</source>
-        <translation>hellgrün</translation>
+        <translation>Leuchtgrün</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation>blau</translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation>gelb</translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation>cyan</translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation>magenta</translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>grey</source>
-        <translation>grau</translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>silver</source>
-        <translation>silber</translation>
+        <translation>Silber</translation>
     </message>
     <message>
         <source>maroon</source>
-        <translation>kastanienbraun</translation>
+        <translation>Kastanienbraun</translation>
     </message>
     <message>
         <source>green</source>
-        <translation>grün</translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>navy</source>
-        <translation>marineblau</translation>
+        <translation>Marineblau</translation>
     </message>
     <message>
         <source>olive</source>
-        <translation>oliv</translation>
+        <translation>Oliv</translation>
     </message>
     <message>
         <source>teal</source>
-        <translation>petrol</translation>
+        <translation>Petrol</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation>lila</translation>
+        <translation>Lila</translation>
     </message>
     <message>
         <source>dark grey</source>
-        <translation>dunkelgrau</translation>
+        <translation>Dunkelgrau</translation>
     </message>
     <message>
         <source>light grey</source>
-        <translation>hellgrau</translation>
+        <translation>Hellgrau</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation>orange</translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>yellow green</source>
-        <translation>gelbgrün</translation>
+        <translation>Gelbgrün</translation>
     </message>
     <message>
         <source>azure</source>
-        <translation>azurblau</translation>
+        <translation>Azurblau</translation>
     </message>
     <message>
         <source>violet</source>
-        <translation>violett</translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>rose</source>
-        <translation>rosa</translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation>braun</translation>
+        <translation>Braun</translation>
     </message>
     <message>
         <source>greyish %1</source>
-        <translation>grau%1</translation>
+        <translation>Gräuliches %1</translation>
     </message>
     <message>
         <source>dark %1</source>
-        <translation>dunkel%1</translation>
+        <translation>Dunkles %1</translation>
     </message>
     <message>
         <source>light %1</source>
-        <translation>hell%1</translation>
+        <translation>Helles %1</translation>
     </message>
 </context>
 <context>
@@ -365,6 +365,105 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; in right-to-left languages such as Arabic, &quot;LTR&quot; in the others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>too few file descriptors: the limit is %1 with %2 open, and a run needs %3 (raise it with ulimit -n)</source>
+        <translation>zu wenige Dateideskriptoren: die Grenze ist %1 bei %2 offenen, und ein Lauf braucht %3 (mit ulimit -n anheben)</translation>
+    </message>
+    <message>
+        <source>too little address space: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -v)</source>
+        <translation>zu wenig Adressraum: die Grenze ist %1 MiB, und ein Lauf braucht %2 MiB (mit ulimit -v anheben)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a number above 0 and at most %2</source>
+        <translation>QT_SCALE_FACTOR=%1 ist keine Zahl über 0 und höchstens %2</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS has %1, and a scale must be a number above 0 and at most %2</source>
+        <translation>QT_SCREEN_SCALE_FACTORS enthält %1, und ein Maßstab muss eine Zahl über 0 und höchstens %2 sein</translation>
+    </message>
+    <message>
+        <source>the screen shows only %1-bit colour; a colour dialog needs 24-bit true colour</source>
+        <translation>der Bildschirm zeigt nur %1-Bit-Farbe; ein Farbdialog braucht 24-Bit-Echtfarbe</translation>
+    </message>
+    <message>
+        <source>the screen shows its colours from a palette; a colour dialog needs 24-bit true colour</source>
+        <translation>der Bildschirm zeigt seine Farben aus einer Palette; ein Farbdialog braucht 24-Bit-Echtfarbe</translation>
+    </message>
+    <message>
+        <source>cannot open display: DISPLAY is not set</source>
+        <translation>Anzeige kann nicht geöffnet werden: DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>Anzeige %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>cannot connect to the %1 display</source>
+        <translation>keine Verbindung zur %1-Anzeige</translation>
+    </message>
+    <message>
+        <source>cannot connect to the %1 display %2</source>
+        <translation>keine Verbindung zur %1-Anzeige %2</translation>
+    </message>
+    <message>
+        <source>no window system named %1</source>
+        <translation>kein Fenstersystem namens %1</translation>
+    </message>
+    <message>
+        <source>cannot start the window system</source>
+        <translation>das Fenstersystem kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>Option &apos;%1&apos; braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 (try &apos;%2 --help&apos;)</source>
+        <translation>%1 (siehe &apos;%2 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>option &apos;--custom&apos;: longer than %1 bytes</source>
+        <translation>Option &apos;--custom&apos;: länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>option &apos;--custom&apos;: more than %1 colours</source>
+        <translation>Option &apos;--custom&apos;: mehr als %1 Farben</translation>
+    </message>
+    <message>
+        <source>option &apos;--custom&apos;: colour %1, %2, is not a colour</source>
+        <translation>Option &apos;--custom&apos;: Farbe %1, %2, ist keine Farbe</translation>
+    </message>
+    <message>
+        <source>option &apos;--colour&apos;: %1 is not a colour</source>
+        <translation>Option &apos;--colour&apos;: %1 ist keine Farbe</translation>
+    </message>
+    <message>
+        <source>option &apos;--format&apos;: %1 is not hex, rgb or hsl</source>
+        <translation>Option &apos;--format&apos;: %1 ist weder hex noch rgb noch hsl</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; given twice</source>
+        <translation>Option &apos;%1&apos; zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --choose</source>
+        <translation>Option &apos;%1&apos; braucht --choose</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not go with --choose</source>
+        <translation>Option &apos;%1&apos; passt nicht zu --choose</translation>
     </message>
 </context>
 <context>
@@ -391,21 +490,21 @@
     </message>
     <message>
         <source>Pick a colour and paint the window with it.</source>
-        <translation>Eine Farbe wählen und das Fenster damit ausmalen.</translation>
+        <translation>Eine Farbe wählen und das Fenster damit füllen.</translation>
     </message>
     <message>
         <source>The toolkit&apos;s standard options are accepted too, among them -display DISPLAY,
 -platform NAME, -style STYLE and -reverse.</source>
-        <translation>Die Standardoptionen des Toolkits werden ebenfalls akzeptiert, darunter -display DISPLAY,
--platform NAME, -style STYLE und -reverse.</translation>
+        <translation>Die Standardoptionen des Toolkits werden ebenfalls akzeptiert, darunter
+-display DISPLAY, -platform NAME, -style STYLE und -reverse.</translation>
     </message>
     <message>
         <source>open the colour dialog alone and print the colour chosen</source>
-        <translation>nur den Farbdialog öffnen und die gewählte Farbe ausgeben</translation>
+        <translation>nur den Farbdialog öffnen, die gewählte Farbe ausgeben</translation>
     </message>
     <message>
         <source>the colour it opens on: #RRGGBB, #RGB or a name</source>
-        <translation>die Farbe, mit der er öffnet: #RRGGBB, #RGB oder ein Name</translation>
+        <translation>die Anfangsfarbe: #RRGGBB, #RGB oder ein Name</translation>
     </message>
     <message>
         <source>hex (#rrggbb, the default), rgb or hsl</source>
@@ -413,15 +512,15 @@
     </message>
     <message>
         <source>open with the custom colour editor shown</source>
-        <translation>mit sichtbarem Editor für benutzerdefinierte Farben öffnen</translation>
+        <translation>mit geöffnetem Editor für benutzerdefinierte Farben</translation>
     </message>
     <message>
         <source>up to 16 custom colours, separated by commas</source>
-        <translation>bis zu 16 benutzerdefinierte Farben, durch Kommas getrennt</translation>
+        <translation>bis zu 16 benutzerdefinierte Farben, kommagetrennt</translation>
     </message>
     <message>
         <source>print the 16 custom colours on a second line</source>
-        <translation>die 16 benutzerdefinierten Farben in einer zweiten Zeile ausgeben</translation>
+        <translation>die 16 benutzerdefinierten Farben als zweite Zeile</translation>
     </message>
     <message>
         <source>For a script:</source>

@@ -141,11 +141,11 @@
     </message>
     <message>
         <source>&amp;Add to Custom Colours</source>
-        <translation>&amp;Agregar a los colores personalizados</translation>
+        <translation>&amp;Añadir a los colores personalizados</translation>
     </message>
     <message>
         <source>Add to Custom Colours</source>
-        <translation>Agregar a los colores personalizados</translation>
+        <translation>Añadir a los colores personalizados</translation>
     </message>
     <message>
         <source>original %1; new %2</source>
@@ -368,6 +368,105 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>too few file descriptors: the limit is %1 with %2 open, and a run needs %3 (raise it with ulimit -n)</source>
+        <translation>demasiado pocos descriptores de archivo: el límite es %1 con %2 abiertos, y una ejecución necesita %3 (auméntelo con ulimit -n)</translation>
+    </message>
+    <message>
+        <source>too little address space: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -v)</source>
+        <translation>demasiado poco espacio de direcciones: el límite es %1 MiB, y una ejecución necesita %2 MiB (auméntelo con ulimit -v)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a number above 0 and at most %2</source>
+        <translation>QT_SCALE_FACTOR=%1 no es un número mayor que 0 y como máximo %2</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS has %1, and a scale must be a number above 0 and at most %2</source>
+        <translation>QT_SCREEN_SCALE_FACTORS contiene %1, y una escala debe ser un número mayor que 0 y como máximo %2</translation>
+    </message>
+    <message>
+        <source>the screen shows only %1-bit colour; a colour dialog needs 24-bit true colour</source>
+        <translation>la pantalla solo muestra color de %1 bits; un diálogo de color necesita color verdadero de 24 bits</translation>
+    </message>
+    <message>
+        <source>the screen shows its colours from a palette; a colour dialog needs 24-bit true colour</source>
+        <translation>la pantalla toma sus colores de una paleta; un diálogo de color necesita color verdadero de 24 bits</translation>
+    </message>
+    <message>
+        <source>cannot open display: DISPLAY is not set</source>
+        <translation>no se puede abrir la pantalla: DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>no se puede abrir la pantalla %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the %1 display</source>
+        <translation>no se puede conectar con la pantalla de %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the %1 display %2</source>
+        <translation>no se puede conectar con la pantalla %2 de %1</translation>
+    </message>
+    <message>
+        <source>no window system named %1</source>
+        <translation>no hay ningún sistema de ventanas llamado %1</translation>
+    </message>
+    <message>
+        <source>cannot start the window system</source>
+        <translation>no se puede iniciar el sistema de ventanas</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción &apos;%1&apos; necesita un valor</translation>
+    </message>
+    <message>
+        <source>%1 (try &apos;%2 --help&apos;)</source>
+        <translation>%1 (pruebe &apos;%2 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>option &apos;--custom&apos;: longer than %1 bytes</source>
+        <translation>opción &apos;--custom&apos;: más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>option &apos;--custom&apos;: more than %1 colours</source>
+        <translation>opción &apos;--custom&apos;: más de %1 colores</translation>
+    </message>
+    <message>
+        <source>option &apos;--custom&apos;: colour %1, %2, is not a colour</source>
+        <translation>opción &apos;--custom&apos;: el color %1, %2, no es un color</translation>
+    </message>
+    <message>
+        <source>option &apos;--colour&apos;: %1 is not a colour</source>
+        <translation>opción &apos;--colour&apos;: %1 no es un color</translation>
+    </message>
+    <message>
+        <source>option &apos;--format&apos;: %1 is not hex, rgb or hsl</source>
+        <translation>opción &apos;--format&apos;: %1 no es hex, rgb ni hsl</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; given twice</source>
+        <translation>opción &apos;%1&apos; dada dos veces</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --choose</source>
+        <translation>la opción &apos;%1&apos; necesita --choose</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not go with --choose</source>
+        <translation>la opción &apos;%1&apos; no va con --choose</translation>
+    </message>
+</context>
+<context>
     <name>Usage</name>
     <message>
         <source>start with the window minimized</source>
@@ -391,17 +490,17 @@
     </message>
     <message>
         <source>Pick a colour and paint the window with it.</source>
-        <translation>Elige un color y pinta la ventana con él.</translation>
+        <translation>Elegir un color y pintar la ventana con él.</translation>
     </message>
     <message>
         <source>The toolkit&apos;s standard options are accepted too, among them -display DISPLAY,
 -platform NAME, -style STYLE and -reverse.</source>
-        <translation>También se aceptan las opciones estándar del kit de herramientas, entre ellas -display DISPLAY,
--platform NAME, -style STYLE y -reverse.</translation>
+        <translation>También se aceptan las opciones estándar del kit de herramientas, entre ellas
+-display DISPLAY, -platform NAME, -style STYLE y -reverse.</translation>
     </message>
     <message>
         <source>open the colour dialog alone and print the colour chosen</source>
-        <translation>abrir solo el diálogo de colores y mostrar el color elegido</translation>
+        <translation>abrir solo el diálogo y mostrar el color elegido</translation>
     </message>
     <message>
         <source>the colour it opens on: #RRGGBB, #RGB or a name</source>
@@ -421,7 +520,7 @@
     </message>
     <message>
         <source>print the 16 custom colours on a second line</source>
-        <translation>mostrar los 16 colores personalizados en una segunda línea</translation>
+        <translation>mostrar los 16 colores personalizados en otra línea</translation>
     </message>
     <message>
         <source>For a script:</source>

@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>&amp;Define Custom Colours &gt;&gt;</source>
-        <translation>&amp;Définir les couleurs personnalisées &gt;&gt;</translation>
+        <translation>&amp;Définir des couleurs &gt;&gt;</translation>
     </message>
     <message>
         <source>Define Custom Colours</source>
-        <translation>Définir les couleurs personnalisées</translation>
+        <translation>Définir des couleurs</translation>
     </message>
     <message>
         <source>OK</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>&amp;Pick from Screen</source>
-        <translation>Prélever à l’écra&amp;n</translation>
+        <translation>Prélever à l’é&amp;cran</translation>
     </message>
     <message>
         <source>Pick from Screen</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Not a colour: %1. %2</source>
-        <translation>Pas une couleur&#xa0;: %1. %2</translation>
+        <translation>Ce n’est pas une couleur&#xa0;: %1. %2</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>maroon</source>
-        <translation>marron</translation>
+        <translation>bordeaux</translation>
     </message>
     <message>
         <source>green</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>purple</source>
-        <translation>pourpre</translation>
+        <translation>violet</translation>
     </message>
     <message>
         <source>dark grey</source>
@@ -368,6 +368,105 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>too few file descriptors: the limit is %1 with %2 open, and a run needs %3 (raise it with ulimit -n)</source>
+        <translation>trop peu de descripteurs de fichier&#xa0;: la limite est de %1 avec %2 ouverts, et une exécution en demande %3 (relevez-la avec ulimit -n)</translation>
+    </message>
+    <message>
+        <source>too little address space: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -v)</source>
+        <translation>trop peu d’espace d’adressage&#xa0;: la limite est de %1 Mio, et une exécution demande %2 Mio (relevez-la avec ulimit -v)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a number above 0 and at most %2</source>
+        <translation>QT_SCALE_FACTOR=%1 n’est pas un nombre supérieur à 0 et au plus égal à %2</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS has %1, and a scale must be a number above 0 and at most %2</source>
+        <translation>QT_SCREEN_SCALE_FACTORS contient %1, et une échelle doit être un nombre supérieur à 0 et au plus égal à %2</translation>
+    </message>
+    <message>
+        <source>the screen shows only %1-bit colour; a colour dialog needs 24-bit true colour</source>
+        <translation>l’écran n’affiche que des couleurs sur %1 bits&#xa0;; une boîte de dialogue de couleurs demande des couleurs vraies sur 24 bits</translation>
+    </message>
+    <message>
+        <source>the screen shows its colours from a palette; a colour dialog needs 24-bit true colour</source>
+        <translation>l’écran tire ses couleurs d’une palette&#xa0;; une boîte de dialogue de couleurs demande des couleurs vraies sur 24 bits</translation>
+    </message>
+    <message>
+        <source>cannot open display: DISPLAY is not set</source>
+        <translation>impossible d’ouvrir l’affichage&#xa0;: DISPLAY n’est pas défini</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>impossible d’ouvrir l’affichage %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the %1 display</source>
+        <translation>impossible de se connecter à l’affichage de %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the %1 display %2</source>
+        <translation>impossible de se connecter à l’affichage %2 de %1</translation>
+    </message>
+    <message>
+        <source>no window system named %1</source>
+        <translation>aucun système de fenêtrage nommé %1</translation>
+    </message>
+    <message>
+        <source>cannot start the window system</source>
+        <translation>impossible de démarrer le système de fenêtrage</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l’option &apos;%1&apos; demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1 (try &apos;%2 --help&apos;)</source>
+        <translation>%1 (essayez &apos;%2 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>option &apos;--custom&apos;: longer than %1 bytes</source>
+        <translation>option &apos;--custom&apos;&#xa0;: plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>option &apos;--custom&apos;: more than %1 colours</source>
+        <translation>option &apos;--custom&apos;&#xa0;: plus de %1 couleurs</translation>
+    </message>
+    <message>
+        <source>option &apos;--custom&apos;: colour %1, %2, is not a colour</source>
+        <translation>option &apos;--custom&apos;&#xa0;: la couleur %1, %2, n’est pas une couleur</translation>
+    </message>
+    <message>
+        <source>option &apos;--colour&apos;: %1 is not a colour</source>
+        <translation>option &apos;--colour&apos;&#xa0;: %1 n’est pas une couleur</translation>
+    </message>
+    <message>
+        <source>option &apos;--format&apos;: %1 is not hex, rgb or hsl</source>
+        <translation>option &apos;--format&apos;&#xa0;: %1 n’est ni hex, ni rgb, ni hsl</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; given twice</source>
+        <translation>option &apos;%1&apos; donnée deux fois</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --choose</source>
+        <translation>l’option &apos;%1&apos; demande --choose</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not go with --choose</source>
+        <translation>l’option &apos;%1&apos; ne va pas avec --choose</translation>
+    </message>
+</context>
+<context>
     <name>Usage</name>
     <message>
         <source>start with the window minimized</source>
@@ -396,12 +495,12 @@
     <message>
         <source>The toolkit&apos;s standard options are accepted too, among them -display DISPLAY,
 -platform NAME, -style STYLE and -reverse.</source>
-        <translation>Les options standard de la boîte à outils sont acceptées aussi, dont -display DISPLAY,
--platform NAME, -style STYLE et -reverse.</translation>
+        <translation>Les options standard de la boîte à outils sont acceptées aussi, dont
+-display DISPLAY, -platform NAME, -style STYLE et -reverse.</translation>
     </message>
     <message>
         <source>open the colour dialog alone and print the colour chosen</source>
-        <translation>ouvrir seulement la boîte de dialogue des couleurs et afficher la couleur choisie</translation>
+        <translation>ouvrir le dialogue seul et afficher la couleur choisie</translation>
     </message>
     <message>
         <source>the colour it opens on: #RRGGBB, #RGB or a name</source>
@@ -417,11 +516,11 @@
     </message>
     <message>
         <source>up to 16 custom colours, separated by commas</source>
-        <translation>jusqu’à 16 couleurs personnalisées, séparées par des virgules</translation>
+        <translation>jusqu’à 16 couleurs personnalisées, entre virgules</translation>
     </message>
     <message>
         <source>print the 16 custom colours on a second line</source>
-        <translation>afficher les 16 couleurs personnalisées sur une deuxième ligne</translation>
+        <translation>afficher les 16 couleurs personnalisées en 2e ligne</translation>
     </message>
     <message>
         <source>For a script:</source>

@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Not a colour: %1. %2</source>
-        <translation>色ではありません: %1。%2</translation>
+        <translation>「%1」は色ではありません。%2</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>yellow</source>
-        <translation>黄</translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>cyan</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>navy</source>
-        <translation>紺</translation>
+        <translation>紺色</translation>
     </message>
     <message>
         <source>olive</source>
@@ -365,6 +365,105 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; in right-to-left languages such as Arabic, &quot;LTR&quot; in the others.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>too few file descriptors: the limit is %1 with %2 open, and a run needs %3 (raise it with ulimit -n)</source>
+        <translation>ファイル記述子が足りません。上限は %1 で %2 個が使用中ですが、実行には %3 個必要です (ulimit -n で上げてください)</translation>
+    </message>
+    <message>
+        <source>too little address space: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -v)</source>
+        <translation>アドレス空間が足りません。上限は %1 MiB ですが、実行には %2 MiB 必要です (ulimit -v で上げてください)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a number above 0 and at most %2</source>
+        <translation>QT_SCALE_FACTOR=%1 は 0 より大きく %2 以下の数ではありません</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS has %1, and a scale must be a number above 0 and at most %2</source>
+        <translation>QT_SCREEN_SCALE_FACTORS に %1 がありますが、倍率は 0 より大きく %2 以下の数でなければなりません</translation>
+    </message>
+    <message>
+        <source>the screen shows only %1-bit colour; a colour dialog needs 24-bit true colour</source>
+        <translation>画面は %1 ビットカラーしか表示できません。色の設定には 24 ビットのトゥルーカラーが必要です</translation>
+    </message>
+    <message>
+        <source>the screen shows its colours from a palette; a colour dialog needs 24-bit true colour</source>
+        <translation>画面はパレットから色を表示しています。色の設定には 24 ビットのトゥルーカラーが必要です</translation>
+    </message>
+    <message>
+        <source>cannot open display: DISPLAY is not set</source>
+        <translation>ディスプレイを開けません。DISPLAY が設定されていません</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>ディスプレイ %1 を開けません</translation>
+    </message>
+    <message>
+        <source>cannot connect to the %1 display</source>
+        <translation>%1 のディスプレイに接続できません</translation>
+    </message>
+    <message>
+        <source>cannot connect to the %1 display %2</source>
+        <translation>%1 のディスプレイ %2 に接続できません</translation>
+    </message>
+    <message>
+        <source>no window system named %1</source>
+        <translation>%1 という名前のウィンドウシステムはありません</translation>
+    </message>
+    <message>
+        <source>cannot start the window system</source>
+        <translation>ウィンドウシステムを起動できません</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>予期しない引数 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>不明なオプション &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>オプション &apos;%1&apos; には値が必要です</translation>
+    </message>
+    <message>
+        <source>%1 (try &apos;%2 --help&apos;)</source>
+        <translation>%1 (&apos;%2 --help&apos; を参照してください)</translation>
+    </message>
+    <message>
+        <source>option &apos;--custom&apos;: longer than %1 bytes</source>
+        <translation>オプション &apos;--custom&apos; が %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>option &apos;--custom&apos;: more than %1 colours</source>
+        <translation>オプション &apos;--custom&apos; の色が %1 色を超えています</translation>
+    </message>
+    <message>
+        <source>option &apos;--custom&apos;: colour %1, %2, is not a colour</source>
+        <translation>オプション &apos;--custom&apos; の %1 番目の %2 は色ではありません</translation>
+    </message>
+    <message>
+        <source>option &apos;--colour&apos;: %1 is not a colour</source>
+        <translation>オプション &apos;--colour&apos; の %1 は色ではありません</translation>
+    </message>
+    <message>
+        <source>option &apos;--format&apos;: %1 is not hex, rgb or hsl</source>
+        <translation>オプション &apos;--format&apos; の %1 は hex、rgb、hsl のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; given twice</source>
+        <translation>オプション &apos;%1&apos; が 2 回指定されています</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --choose</source>
+        <translation>オプション &apos;%1&apos; には --choose が必要です</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not go with --choose</source>
+        <translation>オプション &apos;%1&apos; は --choose と一緒に使えません</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "window/native_window.h"
 
@@ -52,7 +53,11 @@ bool LostWindowWatch::nativeEventFilter(const QByteArray& eventType, void* messa
     }
     const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->internalWinId() == destroyed->window) {
+        // The native window the toolkit has now: when it makes a new one for a widget (for a
+        // tooltip, on every showing), the widget's own id still names the one it destroyed.
+        const QWindow* native = widget->windowHandle();
+        if (native != nullptr && native->handle() != nullptr &&
+            native->winId() == destroyed->window) {
             m_lost.push_back(destroyed->window);
             // Not from inside the toolkit's event handling.
             QTimer::singleShot(0, widget, [widget] { lose(*widget); });
