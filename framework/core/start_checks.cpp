@@ -1,5 +1,6 @@
 #include "fw/start_checks.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -23,12 +24,24 @@ std::optional<double> number(std::string_view text)
 bool sensibleScale(std::string_view text)
 {
     const auto value = number(text);
-    return value && std::isfinite(*value) && *value > 0 && *value <= MaxScale;
+    return value && std::isfinite(*value) && *value >= MinScale && *value <= MaxScale;
 }
 
 std::string quoted(std::string_view text)
 {
     return "'" + std::string(text) + "'";
+}
+
+std::string inMiB(std::uint64_t bytes)
+{
+    constexpr unsigned mib = 20;
+    return std::to_string(bytes >> mib);
+}
+
+std::string inKiB(std::uint64_t bytes)
+{
+    constexpr unsigned kib = 10;
+    return std::to_string(bytes >> kib);
 }
 
 constexpr const char* context = "Startup";
@@ -50,31 +63,85 @@ std::optional<std::string> descriptorShortage(std::int64_t limit, std::int64_t o
                   {std::to_string(limit), std::to_string(open), std::to_string(DescriptorsNeeded)});
 }
 
-std::optional<std::string> addressSpaceShortage(std::optional<std::uint64_t> limit,
-                                                const Translate& tr)
+MemoryNeeds memoryNeeded(double scale, int processors, std::uint64_t threadStack)
 {
-    if (!limit || *limit >= AddressSpaceNeeded) {
+    MemoryNeeds needs;
+    if (scale == 1.0) {
+        return needs;
+    }
+    const auto pool = static_cast<std::uint64_t>(std::max(processors, 1));
+    // The pool's threads allocate, each in an arena of its own, of which a few MiB are written.
+    constexpr std::uint64_t writtenInArena = std::uint64_t{4} << 20U;
+    needs.addressSpace += pool * (threadStack + ArenaReserved);
+    needs.data += pool * (threadStack + writtenInArena);
+    return needs;
+}
+
+std::optional<std::string> addressSpaceShortage(std::optional<std::uint64_t> limit,
+                                                std::uint64_t needed, const Translate& tr)
+{
+    if (!limit || *limit >= needed) {
         return std::nullopt;
     }
-    constexpr unsigned mib = 20;
     return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
                                                 "too little address space: the limit is %1 MiB, "
                                                 "and a run needs %2 MiB (raise it with ulimit "
                                                 "-v)")),
-                  {std::to_string(*limit >> mib), std::to_string(AddressSpaceNeeded >> mib)});
+                  {inMiB(*limit), inMiB(needed)});
+}
+
+std::optional<std::string> dataShortage(std::optional<std::uint64_t> limit, std::uint64_t needed,
+                                        const Translate& tr)
+{
+    if (!limit || *limit >= needed) {
+        return std::nullopt;
+    }
+    return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                "too little data memory: the limit is %1 MiB, "
+                                                "and a run needs %2 MiB (raise it with ulimit "
+                                                "-d)")),
+                  {inMiB(*limit), inMiB(needed)});
+}
+
+std::optional<std::string> stackShortage(std::optional<std::uint64_t> limit, const Translate& tr)
+{
+    if (!limit || *limit >= StackNeeded) {
+        return std::nullopt;
+    }
+    return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                "too small a stack: the limit is %1 KiB, and a "
+                                                "run needs %2 KiB (raise it with ulimit -s)")),
+                  {inKiB(*limit), inKiB(StackNeeded)});
+}
+
+std::optional<std::string> threadShortage(std::int64_t limit, std::int64_t running, int processors,
+                                          const Translate& tr)
+{
+    // This process is one of those running already.
+    const std::int64_t needed = threadsNeeded(processors);
+    if (limit - running >= needed - 1) {
+        return std::nullopt;
+    }
+    return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                "too few threads: the limit is %1 with %2 "
+                                                "running, and a run needs %3 (raise it with "
+                                                "ulimit -u)")),
+                  {std::to_string(limit), std::to_string(running), std::to_string(needed)});
 }
 
 std::optional<std::string> scaleSettingError(std::optional<std::string_view> scaleFactor,
                                              std::optional<std::string_view> screenFactors,
                                              const Translate& tr)
 {
+    static_assert(MinScale == 0.5);
+    const std::string least = "0.5";
     const std::string most = std::to_string(int(MaxScale));
     // The toolkit treats an empty variable as unset.
     if (scaleFactor && !scaleFactor->empty() && !sensibleScale(*scaleFactor)) {
         return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
-                                                    "QT_SCALE_FACTOR=%1 is not a "
-                                                    "number above 0 and at most %2")),
-                      {quoted(*scaleFactor), most});
+                                                    "QT_SCALE_FACTOR=%1 is not a number from %2 "
+                                                    "to %3")),
+                      {quoted(*scaleFactor), least, most});
     }
     if (!screenFactors) {
         return std::nullopt;
@@ -94,12 +161,28 @@ std::optional<std::string> scaleSettingError(std::optional<std::string_view> sca
         if (!sensibleScale(factor)) {
             return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
                                                         "QT_SCREEN_SCALE_FACTORS has %1, and a "
-                                                        "scale must be a number above 0 and at "
-                                                        "most %2")),
-                          {quoted(entry), most});
+                                                        "scale must be a number from %2 to %3")),
+                          {quoted(entry), least, most});
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> fontDpiSettingError(std::optional<std::string_view> dpi,
+                                               const Translate& tr)
+{
+    if (!dpi || dpi->empty()) {
+        return std::nullopt;
+    }
+    const auto value = number(*dpi);
+    if (value && std::isfinite(*value) && *value >= MinScale * BaseDpi &&
+        *value <= MaxScale * BaseDpi) {
+        return std::nullopt;
+    }
+    return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                "QT_FONT_DPI=%1 is not a number from %2 to %3")),
+                  {quoted(*dpi), std::to_string(int(MinScale * BaseDpi)),
+                   std::to_string(int(MaxScale * BaseDpi))});
 }
 
 std::optional<std::string> screenColourShortage(int depth, bool trueColour, const Translate& tr)
@@ -143,6 +226,17 @@ std::string cannotStartLine(const StartFailure& failure, const Translate& tr)
                        : fillIn(tr(context, FW_TRANSLATE_NOOP(
                                                 "Startup", "cannot connect to the %1 display %2")),
                                 {failure.platform, failure.display});
+        case StartFailure::Cause::Lost:
+            if (failure.platform == "xcb") {
+                return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                            "lost the connection to display %1 "
+                                                            "while starting")),
+                              {failure.display});
+            }
+            return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup",
+                                                        "lost the connection to the %1 display "
+                                                        "%2 while starting")),
+                          {failure.platform, failure.display});
         case StartFailure::Cause::NoPlugin:
             return fillIn(tr(context, FW_TRANSLATE_NOOP("Startup", "no window system named %1")),
                           {quoted(failure.platform)});

@@ -583,5 +583,27 @@ TEST_F(AccessibleDialog, MisspeltColourNameKeepsTheDialogOpenAndSaysWhy)
     acceptShows(0x008080);
 }
 
+// An assistive tool can press Pick from Screen while the dialog is minimised, where nothing can
+// be grabbed to: the pick says so, rather than blame another program, and the dialog stays.
+TEST_F(AccessibleDialog, APickPressedOnTheMinimisedDialogSaysItIsNotOnTheScreen)
+{
+    open();
+    expand();
+    display().iconify(dialogWindow);
+    ASSERT_TRUE(display().waitUntil(
+        [&] { return display().wmState(dialogWindow) == xt::WmState::Iconic; }));
+    button("Pick from Screen").doAction("Press");
+    const std::string line =
+        "colour-dialog: cannot pick from the screen: the dialog is not on the screen\n";
+    EXPECT_TRUE(display().waitUntil([&] { return app->err() == line; })) << app->err();
+    EXPECT_TRUE(display().exists(dialogWindow));
+    // The run ends as another client's destruction of its window ends it, so that the line
+    // checked here is the only one.
+    display().destroyWindow(window);
+    ASSERT_TRUE(app->waitExit(xt::defaultTimeout));
+    EXPECT_EQ(app->err(), line);
+    app.reset();
+}
+
 }  // namespace
 }  // namespace e2e

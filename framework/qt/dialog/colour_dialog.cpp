@@ -1,6 +1,7 @@
 #include "fw/colour_dialog.h"
 
 #include <memory>
+#include <new>
 
 #include <QApplication>
 #include <QCursor>
@@ -10,6 +11,7 @@
 
 #include "dialog/colour_dialog_window.h"
 #include "fw/wnd.h"
+#include "startup/complaint.h"
 #include "window/modal_keys.h"
 #include "window/native_window.h"
 #include "window/placement.h"
@@ -22,7 +24,7 @@ enum class Standing
     Alone
 };
 
-// IDOK with the accepted colour in `result`, or IDCANCEL.
+// IDOK with the accepted colour in `result`, IDCANCEL, or -1 where the dialog could not be built.
 int runModal(const CColorDialog& dialog, Standing standing, COLORREF& result)
 {
     // Widgets need the widget application, on its own thread.
@@ -37,19 +39,26 @@ int runModal(const CColorDialog& dialog, Standing standing, COLORREF& result)
 
     fw::colour::DialogState state(dialog.m_initial, dialog.m_flags,
                                   fw::colour::processCustomColours());
-    // Parented to the owner, the dialog is transient for it.
-    auto window = std::make_unique<fw::ColourDialogWindow>(state, owner);
-    if (standing == Standing::Alone) {
-        // A dialog without an owner would still be a transient of the program's other windows
-        // for the desktop, and left out of its list of windows.
-        window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
-        // The screen the user is working on: the pointer's.
-        if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
-            window->setScreen(screen);
+    std::unique_ptr<fw::ColourDialogWindow> window;
+    try {
+        // Parented to the owner, the dialog is transient for it.
+        window = std::make_unique<fw::ColourDialogWindow>(state, owner);
+        if (standing == Standing::Alone) {
+            // A dialog without an owner would still be a transient of the program's other
+            // windows for the desktop, and left out of its list of windows.
+            window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+            // The screen the user is working on: the pointer's.
+            if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
+                window->setScreen(screen);
+            }
         }
+        fw::placeCentredOver(*window, owner);
+    } catch (const std::bad_alloc&) {
+        // What was built is gone with the window; the owner lives on, as after a cancel.
+        fw::complain(QStringLiteral("cannot open the colour dialog: out of memory"));
+        return -1;
     }
     const QPointer<QDialog> alive(window.get());
-    fw::placeCentredOver(*window, owner);
     const fw::ModalKeyRouting keys;
     const int code = window->exec();
     if (alive.isNull()) {

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +40,9 @@ std::string baseName(const char* path)
 // text that went nowhere must not look like success.
 int writeOut(const std::string& program, const std::string& text)
 {
+    // A pipe with no reader is such an output too, and is said as one rather than ending the
+    // process without a word.
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
     if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) {
         return EXIT_SUCCESS;
     }
@@ -138,7 +142,7 @@ int runApplication(int argc, char** argv)
     if (const auto answered = answerWithoutRunning(options, program, tr)) {
         return *answered;
     }
-    if (const auto refusal = prepareToStart(tr)) {
+    if (const auto refusal = prepareToStart(program, options.toolkitArgs, tr)) {
         return refuse(program, *refusal);
     }
     CWinApp* app = currentApp();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "fw/translate.h"
@@ -15,9 +16,13 @@ struct StartRefusal
     std::string line;
 };
 
-// Before the toolkit: the standard descriptors, the descriptor and address-space limits, the
-// toolkit's scale variables and the session bus. Each line is in the language `tr` gives.
-[[nodiscard]] std::optional<StartRefusal> prepareToStart(const Translate& tr);
+// Before the toolkit: the standard descriptors, the limits, the toolkit's scale variables, the
+// session bus and the display server the toolkit is going to use with `toolkitArgs`. What the
+// program does without (a bus that does not answer) is said on stderr as `program`.
+// Each refusal is in the language `tr` gives.
+[[nodiscard]] std::optional<StartRefusal> prepareToStart(const std::string& program,
+                                                         std::span<const std::string> toolkitArgs,
+                                                         const Translate& tr);
 
 // Once the toolkit runs: a screen the dialog can show its colours on.
 [[nodiscard]] std::optional<StartRefusal> checkScreen(const Translate& tr);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "fw/start_checks.h"
 #include "fw/startup_options.h"
 
 namespace fw {
@@ -36,6 +37,7 @@ private:
     static StartGuard*& active() noexcept;
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
     [[noreturn]] void fail() const;
+    [[noreturn]] void end(const StartFailure& failure) const;
 
     std::string m_program;
     const StartupOptions& m_options;

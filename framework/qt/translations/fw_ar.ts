@@ -374,18 +374,6 @@
         <translation>واصفات الملفات قليلة جدًا: الحد %1 والمفتوح منها %2، ويحتاج التشغيل إلى %3 (ارفع الحد بالأمر ulimit -n)</translation>
     </message>
     <message>
-        <source>too little address space: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -v)</source>
-        <translation>مساحة العناوين قليلة جدًا: الحد %1 MiB، ويحتاج التشغيل إلى %2 MiB (ارفع الحد بالأمر ulimit -v)</translation>
-    </message>
-    <message>
-        <source>QT_SCALE_FACTOR=%1 is not a number above 0 and at most %2</source>
-        <translation>QT_SCALE_FACTOR=%1 ليس عددًا أكبر من 0 ولا يزيد على %2</translation>
-    </message>
-    <message>
-        <source>QT_SCREEN_SCALE_FACTORS has %1, and a scale must be a number above 0 and at most %2</source>
-        <translation>في QT_SCREEN_SCALE_FACTORS القيمة %1، ويجب أن يكون المقياس عددًا أكبر من 0 ولا يزيد على %2</translation>
-    </message>
-    <message>
         <source>the screen shows only %1-bit colour; a colour dialog needs 24-bit true colour</source>
         <translation>لا تعرض الشاشة إلا ألوانًا بعمق %1 بت؛ يحتاج مربع حوار الألوان إلى ألوان حقيقية بعمق 24 بت</translation>
     </message>
@@ -464,6 +452,42 @@
     <message>
         <source>option &apos;%1&apos; does not go with --choose</source>
         <translation>الخيار &apos;%1&apos; لا يُستخدم مع --choose</translation>
+    </message>
+    <message>
+        <source>too few threads: the limit is %1 with %2 running, and a run needs %3 (raise it with ulimit -u)</source>
+        <translation>الخيوط قليلة جدًا: الحد %1 والعامل منها %2، ويحتاج التشغيل إلى %3 (ارفع الحد بالأمر ulimit -u)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a number from %2 to %3</source>
+        <translation>QT_SCALE_FACTOR=%1 ليس عددًا من %2 إلى %3</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS has %1, and a scale must be a number from %2 to %3</source>
+        <translation>في QT_SCREEN_SCALE_FACTORS القيمة %1، ويجب أن يكون المقياس عددًا من %2 إلى %3</translation>
+    </message>
+    <message>
+        <source>QT_FONT_DPI=%1 is not a number from %2 to %3</source>
+        <translation>QT_FONT_DPI=%1 ليس عددًا من %2 إلى %3</translation>
+    </message>
+    <message>
+        <source>lost the connection to display %1 while starting</source>
+        <translation>انقطع الاتصال بالشاشة %1 أثناء البدء</translation>
+    </message>
+    <message>
+        <source>lost the connection to the %1 display %2 while starting</source>
+        <translation>انقطع الاتصال بالشاشة %2 لـ %1 أثناء البدء</translation>
+    </message>
+    <message>
+        <source>too little address space: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -v)</source>
+        <translation>مساحة العناوين قليلة جدًا: الحد %1 MiB، ويحتاج التشغيل إلى %2 MiB (ارفع الحد بالأمر ulimit -v)</translation>
+    </message>
+    <message>
+        <source>too little data memory: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -d)</source>
+        <translation>ذاكرة البيانات قليلة جدًا: الحد %1 MiB، ويحتاج التشغيل إلى %2 MiB (ارفع الحد بالأمر ulimit -d)</translation>
+    </message>
+    <message>
+        <source>too small a stack: the limit is %1 KiB, and a run needs %2 KiB (raise it with ulimit -s)</source>
+        <translation>المكدس صغير جدًا: الحد %1 KiB، ويحتاج التشغيل إلى %2 KiB (ارفع الحد بالأمر ulimit -s)</translation>
     </message>
 </context>
 <context>

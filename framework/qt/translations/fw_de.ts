@@ -374,18 +374,6 @@
         <translation>zu wenige Dateideskriptoren: die Grenze ist %1 bei %2 offenen, und ein Lauf braucht %3 (mit ulimit -n anheben)</translation>
     </message>
     <message>
-        <source>too little address space: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -v)</source>
-        <translation>zu wenig Adressraum: die Grenze ist %1 MiB, und ein Lauf braucht %2 MiB (mit ulimit -v anheben)</translation>
-    </message>
-    <message>
-        <source>QT_SCALE_FACTOR=%1 is not a number above 0 and at most %2</source>
-        <translation>QT_SCALE_FACTOR=%1 ist keine Zahl über 0 und höchstens %2</translation>
-    </message>
-    <message>
-        <source>QT_SCREEN_SCALE_FACTORS has %1, and a scale must be a number above 0 and at most %2</source>
-        <translation>QT_SCREEN_SCALE_FACTORS enthält %1, und ein Maßstab muss eine Zahl über 0 und höchstens %2 sein</translation>
-    </message>
-    <message>
         <source>the screen shows only %1-bit colour; a colour dialog needs 24-bit true colour</source>
         <translation>der Bildschirm zeigt nur %1-Bit-Farbe; ein Farbdialog braucht 24-Bit-Echtfarbe</translation>
     </message>
@@ -464,6 +452,42 @@
     <message>
         <source>option &apos;%1&apos; does not go with --choose</source>
         <translation>Option &apos;%1&apos; passt nicht zu --choose</translation>
+    </message>
+    <message>
+        <source>too few threads: the limit is %1 with %2 running, and a run needs %3 (raise it with ulimit -u)</source>
+        <translation>zu wenige Threads: die Grenze ist %1 bei %2 laufenden, und ein Lauf braucht %3 (mit ulimit -u anheben)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a number from %2 to %3</source>
+        <translation>QT_SCALE_FACTOR=%1 ist keine Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS has %1, and a scale must be a number from %2 to %3</source>
+        <translation>QT_SCREEN_SCALE_FACTORS enthält %1, und ein Maßstab muss eine Zahl von %2 bis %3 sein</translation>
+    </message>
+    <message>
+        <source>QT_FONT_DPI=%1 is not a number from %2 to %3</source>
+        <translation>QT_FONT_DPI=%1 ist keine Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>lost the connection to display %1 while starting</source>
+        <translation>die Verbindung zur Anzeige %1 ging beim Start verloren</translation>
+    </message>
+    <message>
+        <source>lost the connection to the %1 display %2 while starting</source>
+        <translation>die Verbindung zur %1-Anzeige %2 ging beim Start verloren</translation>
+    </message>
+    <message>
+        <source>too little address space: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -v)</source>
+        <translation>zu wenig Adressraum: die Grenze ist %1 MiB, und ein Lauf braucht %2 MiB (mit ulimit -v anheben)</translation>
+    </message>
+    <message>
+        <source>too little data memory: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -d)</source>
+        <translation>zu wenig Datenspeicher: die Grenze ist %1 MiB, und ein Lauf braucht %2 MiB (mit ulimit -d anheben)</translation>
+    </message>
+    <message>
+        <source>too small a stack: the limit is %1 KiB, and a run needs %2 KiB (raise it with ulimit -s)</source>
+        <translation>zu kleiner Stack: die Grenze ist %1 KiB, und ein Lauf braucht %2 KiB (mit ulimit -s anheben)</translation>
     </message>
 </context>
 <context>

@@ -374,18 +374,6 @@
         <translation>demasiado pocos descriptores de archivo: el límite es %1 con %2 abiertos, y una ejecución necesita %3 (auméntelo con ulimit -n)</translation>
     </message>
     <message>
-        <source>too little address space: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -v)</source>
-        <translation>demasiado poco espacio de direcciones: el límite es %1 MiB, y una ejecución necesita %2 MiB (auméntelo con ulimit -v)</translation>
-    </message>
-    <message>
-        <source>QT_SCALE_FACTOR=%1 is not a number above 0 and at most %2</source>
-        <translation>QT_SCALE_FACTOR=%1 no es un número mayor que 0 y como máximo %2</translation>
-    </message>
-    <message>
-        <source>QT_SCREEN_SCALE_FACTORS has %1, and a scale must be a number above 0 and at most %2</source>
-        <translation>QT_SCREEN_SCALE_FACTORS contiene %1, y una escala debe ser un número mayor que 0 y como máximo %2</translation>
-    </message>
-    <message>
         <source>the screen shows only %1-bit colour; a colour dialog needs 24-bit true colour</source>
         <translation>la pantalla solo muestra color de %1 bits; un diálogo de color necesita color verdadero de 24 bits</translation>
     </message>
@@ -464,6 +452,42 @@
     <message>
         <source>option &apos;%1&apos; does not go with --choose</source>
         <translation>la opción &apos;%1&apos; no va con --choose</translation>
+    </message>
+    <message>
+        <source>too few threads: the limit is %1 with %2 running, and a run needs %3 (raise it with ulimit -u)</source>
+        <translation>demasiado pocos hilos: el límite es %1 con %2 en marcha, y una ejecución necesita %3 (auméntelo con ulimit -u)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a number from %2 to %3</source>
+        <translation>QT_SCALE_FACTOR=%1 no es un número de %2 a %3</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS has %1, and a scale must be a number from %2 to %3</source>
+        <translation>QT_SCREEN_SCALE_FACTORS contiene %1, y una escala debe ser un número de %2 a %3</translation>
+    </message>
+    <message>
+        <source>QT_FONT_DPI=%1 is not a number from %2 to %3</source>
+        <translation>QT_FONT_DPI=%1 no es un número de %2 a %3</translation>
+    </message>
+    <message>
+        <source>lost the connection to display %1 while starting</source>
+        <translation>se perdió la conexión con la pantalla %1 al iniciar</translation>
+    </message>
+    <message>
+        <source>lost the connection to the %1 display %2 while starting</source>
+        <translation>se perdió la conexión con la pantalla %2 de %1 al iniciar</translation>
+    </message>
+    <message>
+        <source>too little address space: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -v)</source>
+        <translation>demasiado poco espacio de direcciones: el límite es %1 MiB, y una ejecución necesita %2 MiB (auméntelo con ulimit -v)</translation>
+    </message>
+    <message>
+        <source>too little data memory: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -d)</source>
+        <translation>demasiado poca memoria de datos: el límite es %1 MiB, y una ejecución necesita %2 MiB (auméntelo con ulimit -d)</translation>
+    </message>
+    <message>
+        <source>too small a stack: the limit is %1 KiB, and a run needs %2 KiB (raise it with ulimit -s)</source>
+        <translation>pila demasiado pequeña: el límite es %1 KiB, y una ejecución necesita %2 KiB (auméntelo con ulimit -s)</translation>
     </message>
 </context>
 <context>

@@ -374,18 +374,6 @@
         <translation>trop peu de descripteurs de fichier&#xa0;: la limite est de %1 avec %2 ouverts, et une exécution en demande %3 (relevez-la avec ulimit -n)</translation>
     </message>
     <message>
-        <source>too little address space: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -v)</source>
-        <translation>trop peu d’espace d’adressage&#xa0;: la limite est de %1 Mio, et une exécution demande %2 Mio (relevez-la avec ulimit -v)</translation>
-    </message>
-    <message>
-        <source>QT_SCALE_FACTOR=%1 is not a number above 0 and at most %2</source>
-        <translation>QT_SCALE_FACTOR=%1 n’est pas un nombre supérieur à 0 et au plus égal à %2</translation>
-    </message>
-    <message>
-        <source>QT_SCREEN_SCALE_FACTORS has %1, and a scale must be a number above 0 and at most %2</source>
-        <translation>QT_SCREEN_SCALE_FACTORS contient %1, et une échelle doit être un nombre supérieur à 0 et au plus égal à %2</translation>
-    </message>
-    <message>
         <source>the screen shows only %1-bit colour; a colour dialog needs 24-bit true colour</source>
         <translation>l’écran n’affiche que des couleurs sur %1 bits&#xa0;; une boîte de dialogue de couleurs demande des couleurs vraies sur 24 bits</translation>
     </message>
@@ -464,6 +452,42 @@
     <message>
         <source>option &apos;%1&apos; does not go with --choose</source>
         <translation>l’option &apos;%1&apos; ne va pas avec --choose</translation>
+    </message>
+    <message>
+        <source>too few threads: the limit is %1 with %2 running, and a run needs %3 (raise it with ulimit -u)</source>
+        <translation>trop peu de threads&#xa0;: la limite est de %1 avec %2 en cours, et une exécution en demande %3 (relevez-la avec ulimit -u)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a number from %2 to %3</source>
+        <translation>QT_SCALE_FACTOR=%1 n’est pas un nombre de %2 à %3</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS has %1, and a scale must be a number from %2 to %3</source>
+        <translation>QT_SCREEN_SCALE_FACTORS contient %1, et une échelle doit être un nombre de %2 à %3</translation>
+    </message>
+    <message>
+        <source>QT_FONT_DPI=%1 is not a number from %2 to %3</source>
+        <translation>QT_FONT_DPI=%1 n’est pas un nombre de %2 à %3</translation>
+    </message>
+    <message>
+        <source>lost the connection to display %1 while starting</source>
+        <translation>connexion à l’affichage %1 perdue au démarrage</translation>
+    </message>
+    <message>
+        <source>lost the connection to the %1 display %2 while starting</source>
+        <translation>connexion à l’affichage %2 de %1 perdue au démarrage</translation>
+    </message>
+    <message>
+        <source>too little address space: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -v)</source>
+        <translation>trop peu d’espace d’adressage&#xa0;: la limite est de %1 Mio, et une exécution demande %2 Mio (relevez-la avec ulimit -v)</translation>
+    </message>
+    <message>
+        <source>too little data memory: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -d)</source>
+        <translation>trop peu de mémoire de données&#xa0;: la limite est de %1 Mio, et une exécution demande %2 Mio (relevez-la avec ulimit -d)</translation>
+    </message>
+    <message>
+        <source>too small a stack: the limit is %1 KiB, and a run needs %2 KiB (raise it with ulimit -s)</source>
+        <translation>pile trop petite&#xa0;: la limite est de %1 Kio, et une exécution demande %2 Kio (relevez-la avec ulimit -s)</translation>
     </message>
 </context>
 <context>

@@ -374,18 +374,6 @@
         <translation>ファイル記述子が足りません。上限は %1 で %2 個が使用中ですが、実行には %3 個必要です (ulimit -n で上げてください)</translation>
     </message>
     <message>
-        <source>too little address space: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -v)</source>
-        <translation>アドレス空間が足りません。上限は %1 MiB ですが、実行には %2 MiB 必要です (ulimit -v で上げてください)</translation>
-    </message>
-    <message>
-        <source>QT_SCALE_FACTOR=%1 is not a number above 0 and at most %2</source>
-        <translation>QT_SCALE_FACTOR=%1 は 0 より大きく %2 以下の数ではありません</translation>
-    </message>
-    <message>
-        <source>QT_SCREEN_SCALE_FACTORS has %1, and a scale must be a number above 0 and at most %2</source>
-        <translation>QT_SCREEN_SCALE_FACTORS に %1 がありますが、倍率は 0 より大きく %2 以下の数でなければなりません</translation>
-    </message>
-    <message>
         <source>the screen shows only %1-bit colour; a colour dialog needs 24-bit true colour</source>
         <translation>画面は %1 ビットカラーしか表示できません。色の設定には 24 ビットのトゥルーカラーが必要です</translation>
     </message>
@@ -464,6 +452,42 @@
     <message>
         <source>option &apos;%1&apos; does not go with --choose</source>
         <translation>オプション &apos;%1&apos; は --choose と一緒に使えません</translation>
+    </message>
+    <message>
+        <source>too few threads: the limit is %1 with %2 running, and a run needs %3 (raise it with ulimit -u)</source>
+        <translation>スレッドが足りません。上限は %1 で %2 個が実行中ですが、実行には %3 個必要です (ulimit -u で上げてください)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is not a number from %2 to %3</source>
+        <translation>QT_SCALE_FACTOR=%1 は %2 から %3 までの数ではありません</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS has %1, and a scale must be a number from %2 to %3</source>
+        <translation>QT_SCREEN_SCALE_FACTORS に %1 がありますが、倍率は %2 から %3 までの数でなければなりません</translation>
+    </message>
+    <message>
+        <source>QT_FONT_DPI=%1 is not a number from %2 to %3</source>
+        <translation>QT_FONT_DPI=%1 は %2 から %3 までの数ではありません</translation>
+    </message>
+    <message>
+        <source>lost the connection to display %1 while starting</source>
+        <translation>起動中にディスプレイ %1 との接続が切れました</translation>
+    </message>
+    <message>
+        <source>lost the connection to the %1 display %2 while starting</source>
+        <translation>起動中に %1 のディスプレイ %2 との接続が切れました</translation>
+    </message>
+    <message>
+        <source>too little address space: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -v)</source>
+        <translation>アドレス空間が足りません。上限は %1 MiB ですが、実行には %2 MiB 必要です (ulimit -v で上げてください)</translation>
+    </message>
+    <message>
+        <source>too little data memory: the limit is %1 MiB, and a run needs %2 MiB (raise it with ulimit -d)</source>
+        <translation>データメモリが足りません。上限は %1 MiB ですが、実行には %2 MiB 必要です (ulimit -d で上げてください)</translation>
+    </message>
+    <message>
+        <source>too small a stack: the limit is %1 KiB, and a run needs %2 KiB (raise it with ulimit -s)</source>
+        <translation>スタックが小さすぎます。上限は %1 KiB ですが、実行には %2 KiB 必要です (ulimit -s で上げてください)</translation>
     </message>
 </context>
 <context>

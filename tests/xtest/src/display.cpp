@@ -666,11 +666,49 @@ void Display::destroyWindow(WindowId w) const
     sync();
 }
 
+void Display::unmapWindow(WindowId w) const
+{
+    XUnmapWindow(m_dpy, w);
+    sync();
+}
+
+void Display::sendClientMessages(WindowId w, const std::string& type, int count) const
+{
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-union-access): Xlib's events are a union
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = w;
+    event.xclient.message_type = atom(type.c_str());
+    event.xclient.format = 32;
+    // NOLINTEND(cppcoreguidelines-pro-type-union-access)
+    for (int i = 0; i < count; ++i) {
+        XSendEvent(m_dpy, w, False, NoEventMask, &event);
+    }
+    sync();
+}
+
+void Display::forgeDestroyNotify(WindowId w) const
+{
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-union-access): Xlib's events are a union
+    XEvent event{};
+    event.xdestroywindow.type = DestroyNotify;
+    event.xdestroywindow.event = w;
+    event.xdestroywindow.window = w;
+    // NOLINTEND(cppcoreguidelines-pro-type-union-access)
+    XSendEvent(m_dpy, w, False, StructureNotifyMask, &event);
+    sync();
+}
+
 // The source indication 2 in the requests below says "a pager or taskbar", which EWMH window
 // managers obey at once rather than weighing it as an application's own wish.
 void Display::requestClose(WindowId w) const
 {
     sendToRoot(w, "_NET_CLOSE_WINDOW", {CurrentTime, 2});
+}
+
+void Display::iconify(WindowId w) const
+{
+    sendToRoot(w, "WM_CHANGE_STATE", {IconicState});
 }
 
 void Display::moveResize(WindowId w, int x, int y, int width, int height) const

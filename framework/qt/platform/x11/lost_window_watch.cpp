@@ -1,14 +1,18 @@
 #include "platform/x11/lost_window_watch.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <xcb/xcb.h>
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/x11/xcb_reply.h"
 #include "window/native_window.h"
 
 namespace fw {
@@ -48,23 +52,108 @@ bool LostWindowWatch::nativeEventFilter(const QByteArray& eventType, void* messa
         const auto* error = reinterpret_cast<const xcb_generic_error_t*>(event);
         return std::find(m_lost.begin(), m_lost.end(), error->resource_id) != m_lost.end();
     }
-    if (type != XCB_DESTROY_NOTIFY) {
-        return false;
+    const bool sent = (event->response_type & sentByClient) != 0;
+    switch (type) {
+        case XCB_DESTROY_NOTIFY: {
+            const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+            QWidget* widget = topLevel(destroyed->window);
+            // Only the server can tell that a window is gone or unmapped: the same event sent by
+            // another client says nothing, and neither the program nor the toolkit may act on it.
+            if (widget == nullptr || sent) {
+                return widget != nullptr;
+            }
+            m_lost.push_back(destroyed->window);
+            // Not from inside the toolkit's event handling.
+            QTimer::singleShot(0, widget, [widget] { lose(*widget); });
+            return false;
+        }
+        case XCB_UNMAP_NOTIFY: {
+            const auto* unmapped = reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
+            QWidget* widget = topLevel(unmapped->window);
+            if (widget != nullptr && !sent) {
+                watchWithdrawal(*widget);
+            }
+            return widget != nullptr && sent;
+        }
+        case XCB_PROPERTY_NOTIFY: {
+            // A window manager takes WM_STATE off the window it stops managing, after the unmap.
+            const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (changed->state == XCB_PROPERTY_DELETE && changed->atom == wmStateAtom()) {
+                if (QWidget* widget = topLevel(changed->window)) {
+                    watchWithdrawal(*widget);
+                }
+            }
+            return false;
+        }
+        default:
+            return false;
     }
-    const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+}
+
+QWidget* LostWindowWatch::topLevel(std::uint32_t window)
+{
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         // The native window the toolkit has now: when it makes a new one for a widget (for a
         // tooltip, on every showing), the widget's own id still names the one it destroyed.
         const QWindow* native = widget->windowHandle();
-        if (native != nullptr && native->handle() != nullptr &&
-            native->winId() == destroyed->window) {
-            m_lost.push_back(destroyed->window);
-            // Not from inside the toolkit's event handling.
-            QTimer::singleShot(0, widget, [widget] { lose(*widget); });
-            break;
+        if (native != nullptr && native->handle() != nullptr && native->winId() == window) {
+            return widget;
         }
     }
-    return false;
+    return nullptr;
+}
+
+xcb_connection_t* LostWindowWatch::connection()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+std::uint32_t LostWindowWatch::wmStateAtom()
+{
+    if (m_wmState == XCB_ATOM_NONE && connection() != nullptr) {
+        constexpr std::string_view name = "WM_STATE";
+        const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+            connection(),
+            xcb_intern_atom(connection(), 0, static_cast<std::uint16_t>(name.size()), name.data()),
+            nullptr));
+        m_wmState = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+    return m_wmState;
+}
+
+// Another client that unmaps a window takes it from the screen and the window list, and the
+// window manager lets it go; a blocked main window or a dialog out of reach would leave the run
+// with no way to end. Unmapped by the toolkit (the widget hidden), iconified (WM_STATE iconic)
+// or on another desktop (still normal), it is left alone; withdrawn, it is mapped again.
+void LostWindowWatch::watchWithdrawal(QWidget& widget)
+{
+    // After the toolkit's handling of the same event, and with the server's answer of now.
+    QTimer::singleShot(0, &widget, [this, target = QPointer<QWidget>(&widget)] {
+        xcb_connection_t* c = connection();
+        if (target == nullptr || !target->isVisible() || c == nullptr) {
+            return;
+        }
+        const auto window = static_cast<xcb_window_t>(target->internalWinId());
+        const auto attributesCookie = xcb_get_window_attributes(c, window);
+        const auto stateCookie = xcb_get_property(c, 0, window, wmStateAtom(), wmStateAtom(), 0, 1);
+        const Reply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(c, attributesCookie, nullptr));
+        const Reply<xcb_get_property_reply_t> state(
+            xcb_get_property_reply(c, stateCookie, nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED) {
+            return;
+        }
+        constexpr std::uint32_t withdrawn = 0;
+        const bool hasState =
+            state && state->format == 32 && xcb_get_property_value_length(state.get()) >= 4;
+        if (hasState &&
+            *static_cast<const std::uint32_t*>(xcb_get_property_value(state.get())) != withdrawn) {
+            return;
+        }
+        xcb_map_window(c, window);
+        xcb_flush(c);
+    });
 }
 
 }  // namespace fw

@@ -1,5 +1,8 @@
 #include "platform/x11/x11_platform.h"
 
+#include <cstdlib>
+#include <memory>
+
 #include <xcb/xcb.h>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -86,8 +89,18 @@ std::optional<QPoint> X11Platform::pointerInWindow(const QWidget& widget) const
 
 bool X11Platform::trueColourScreen() const
 {
-    // From the connection's setup: no round trip.
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    // From the connection's setup: no round trip. The screen the program runs on is the
+    // display's (":0.1" is the second), not always the first.
+    char* host = nullptr;
+    int display = 0;
+    int number = 0;
+    static_cast<void>(xcb_parse_display(m_displayName.c_str(), &host, &display, &number));
+    const std::unique_ptr<char, decltype(&std::free)> hostName(host, &std::free);
+    auto roots = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
+    for (; number > 0 && roots.rem > 1; --number) {
+        xcb_screen_next(&roots);
+    }
+    const xcb_screen_t* screen = roots.data;
     for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem != 0;
          xcb_depth_next(&depths)) {
         for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem != 0;

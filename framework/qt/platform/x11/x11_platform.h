@@ -6,6 +6,7 @@
 
 #include "platform/generic_platform.h"
 #include "platform/x11/lost_window_watch.h"
+#include "platform/x11/unknown_messages.h"
 #include "platform/x11/x11_startup.h"
 
 struct xcb_connection_t;
@@ -40,6 +41,7 @@ private:
     std::string m_displayName;
     std::unique_ptr<X11StartupProbe> m_early;
     LostWindowWatch m_lostWindows;
+    UnknownMessageLines m_unknownMessages;
 };
 
 }  // namespace fw

@@ -158,8 +158,13 @@ void X11ScreenPicker::start()
                          pointerReply->status == XCB_GRAB_STATUS_SUCCESS && window != nullptr &&
                          window->setKeyboardGrabEnabled(true);
     if (!grabbed) {
-        complain(QStringLiteral(
-            "cannot pick from the screen: another program holds the pointer or the keyboard"));
+        // A minimised dialog (an assistive tool can still press its button) cannot be grabbed to.
+        const bool offScreen =
+            pointerReply != nullptr && pointerReply->status == XCB_GRAB_STATUS_NOT_VIEWABLE;
+        complain(offScreen ? QStringLiteral("cannot pick from the screen: the dialog is not on the "
+                                            "screen")
+                           : QStringLiteral("cannot pick from the screen: another program holds "
+                                            "the pointer or the keyboard"));
         tearDown();
         QTimer::singleShot(0, this, [this] {
             finish(std::nullopt, DialogText::tr("Another program holds the pointer or the "

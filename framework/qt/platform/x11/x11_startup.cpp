@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 
 #include <fontconfig/fontconfig.h>
 
@@ -44,10 +45,15 @@ X11StartupProbe::X11StartupProbe()
     // once per process); it slows the toolkit's own start beside it, but by less than it saves.
     std::promise<std::optional<QMargins>> frame;
     m_frame = frame.get_future().share();
-    m_thread = std::jthread([answer = std::move(frame)]() mutable {
-        answer.set_value(askNormalFrame());
-        FcInit();
-    });
+    try {
+        m_thread = std::jthread([answer = std::move(frame)]() mutable {
+            answer.set_value(askNormalFrame());
+            FcInit();
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had (a thread or memory limit): the toolkit's own path does without.
+        m_frame = {};
+    }
 }
 
 std::optional<QMargins> X11StartupProbe::normalFrame() const

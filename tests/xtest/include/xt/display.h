@@ -130,9 +130,18 @@ public:
     // Destroys another client's window, as xdotool windowclose or a hostile client does; the
     // window's owner is told only that it is gone.
     void destroyWindow(WindowId w) const;
+    // Unmaps another client's window, as xdotool windowunmap does: the window manager lets it go.
+    void unmapWindow(WindowId w) const;
+    // A DestroyNotify for `w` sent to its owner with XSendEvent: a forgery the server marks as
+    // sent, for a window that is still there.
+    void forgeDestroyNotify(WindowId w) const;
+    // `count` ClientMessages of the type `type` sent to `w`, as another client may send them.
+    void sendClientMessages(WindowId w, const std::string& type, int count) const;
 
     // ---- Requests to the window manager (EWMH client messages to the root).
     void requestClose(WindowId w) const;  // _NET_CLOSE_WINDOW
+    // Asks for `w` to be iconified, as a taskbar does (ICCCM WM_CHANGE_STATE).
+    void iconify(WindowId w) const;
     // _NET_MOVERESIZE_WINDOW with north-west gravity: (x, y) is where the frame's outer top-left
     // goes; width and height are the client area's.
     void moveResize(WindowId w, int x, int y, int width, int height) const;
