@@ -263,8 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Server::Own,
                    2,
                    "",
-                   "colour-dialog: QT_SCALE_FACTOR='0' no es un número mayor que 0 y como máximo "
-                   "16\n",
+                   "colour-dialog: QT_SCALE_FACTOR='0' no es un número de 0.5 a 16\n",
                    {{"LANG", "es_ES.UTF-8"}, {"QT_SCALE_FACTOR", "0"}}}),
     [](const testing::TestParamInfo<OptionCase>& p) { return p.param.name; });
 
