@@ -884,7 +884,7 @@ TEST_P(DialogOnX11, TooltipStaysUpWhileThePointerRests)
     desktop().moveMouse(on);
     const auto shown = [&] { return !(desktop().grab(below) == before); };
     ASSERT_TRUE(desktop().waitUntil(shown, 3s)) << "no tooltip came up";
-    const auto until = std::chrono::steady_clock::now() + 1500ms;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
     while (std::chrono::steady_clock::now() < until) {
         ASSERT_TRUE(shown()) << "the tooltip went while the pointer rested";
     }

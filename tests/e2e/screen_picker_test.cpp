@@ -1,15 +1,19 @@
 // Picking a colour from the screen, from the colour dialog's "Pick from Screen": on X11 by the
-// program's own grab and loupe, and through the real desktop portal with the bed's backend.
+// program's own grab and loupe, through the real desktop portal with the bed's backend, and on
+// sway through the portal with sway's own backend; without a session bus on both lanes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "fw/palette.h"
 #include "support.h"
+#include "xt/atspi.h"
 #include "xt/cover_window.h"
 #include "xt/portal.h"
 
@@ -26,6 +30,16 @@ constexpr xt::Rgb rightColour = 0xA0C0E0;
 constexpr int loupeSpan = 9;
 constexpr int loupeZoom = 10;
 constexpr int loupeOffset = 24;
+
+// The grown dialog is painted once its last row and column are its background.
+bool paintedToItsEdges(const xt::Image& dialog)
+{
+    const xt::Rgb background = dialog.pixel(0, 0);
+    const int w = dialog.width();
+    const int h = dialog.height();
+    return !dialog.firstMismatch({0, h - 1, w, 1}, background) &&
+           !dialog.firstMismatch({w - 1, 0, 1, h}, background);
+}
 
 enum class Start
 {
@@ -45,9 +59,16 @@ protected:
     double scale = 1;  // the toolkit's, QT_SCALE_FACTOR
     // What the program is expected to say on stderr, a part of each line in turn.
     std::vector<std::string> expectedErrors;
+    // Set before the launch: the program then puts its objects on the accessibility bus.
+    bool spoken = false;
+    std::optional<xt::atspi::Client> atspi;
 
     void launchWith(const xt::Environment& env)
     {
+        if (spoken) {
+            session().startAccessibility();
+            atspi.emplace(session());
+        }
         app.emplace(session().start(program(), {}, env));
         window = display().findClient(caption);
         waitShown();
@@ -60,6 +81,26 @@ protected:
     }
 
     [[nodiscard]] xt::Rect dialogClient() const { return display().clientRect(dialog); }
+
+    // What the pick button tells a screen reader beside its name, as its tooltip says it.
+    [[nodiscard]] std::string pickDescription() const
+    {
+        return xt::atspi::Client::application(app->pid())
+            .find("push button", "Pick from Screen")
+            .description();
+    }
+    // Waits until the pick button's description starts with `start`.
+    [[nodiscard]] testing::AssertionResult pickDescribedAs(const std::string& start) const
+    {
+        std::string said;
+        if (xt::atspi::Client::waitUntil([&] {
+                said = pickDescription();
+                return said.starts_with(start);
+            })) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << "the pick button says: " << said;
+    }
 
     // Opens the dialog by its owner's button and its editor by the mnemonic, and waits until
     // the grown dialog is painted to its edges.
@@ -77,12 +118,7 @@ protected:
             if (dialogClient().width <= before) {
                 return false;
             }
-            const xt::Image image = display().grab(dialogClient());
-            const xt::Rgb background = image.pixel(0, 0);
-            const int w = image.width();
-            const int h = image.height();
-            return !image.firstMismatch({0, h - 1, w, 1}, background) &&
-                   !image.firstMismatch({w - 1, 0, 1, h}, background);
+            return paintedToItsEdges(display().grab(dialogClient()));
         })) << "the dialog did not expand";
     }
 
@@ -115,10 +151,11 @@ protected:
     // Starts a pick with the pointer at `at`; returns once the loupe is up and the program holds
     // the pointer and the keyboard. The grabs come before the loupe, and a test's grab must not
     // race the program's, so the loupe is waited for first.
-    void startPick(xt::Point at, Start how = Start::Mnemonic)
+    void startPick(xt::Point at, Start how = Start::Mnemonic) { startPick(at, chordOf(how)); }
+    void startPick(xt::Point at, const std::string& chord)
     {
         display().moveMouse(at);
-        display().pressKeys(chordOf(how));
+        display().pressKeys(chord);
         ASSERT_TRUE(display().waitUntil([&] { return loupeAt(at).has_value(); }))
             << "no loupe beside " << at;
         ASSERT_FALSE(display().canGrabInput()) << "the input is not grabbed";
@@ -218,6 +255,42 @@ INSTANTIATE_TEST_SUITE_P(Starts, ClickPick, testing::Values(Start::Mnemonic, Sta
                          [](const testing::TestParamInfo<Start>& p) {
                              return p.param == Start::Mnemonic ? "Mnemonic" : "Shortcut";
                          });
+
+struct FocusBefore
+{
+    const char* name;
+    std::vector<std::string> keys;  // after the editor opened, with the focus in its field
+    const char* start;
+    friend void PrintTo(const FocusBefore& f, std::ostream* os) { *os << f.name; }
+};
+
+class FocusedPick : public X11Pick, public testing::WithParamInterface<FocusBefore>
+{};
+
+// Enter after a pick accepts the picked colour, not what had the focus as the pick began.
+TEST_P(FocusedPick, EnterAfterThePickAcceptsThePickedColour)
+{
+    const FocusBefore& f = GetParam();
+    openExpanded();
+    for (const std::string& k : f.keys) {
+        display().pressKeys(k);
+    }
+    startPick(leftHalf.centre(), f.start);
+    display().click(leftHalf.centre());
+    waitPickEnded();
+    EXPECT_TRUE(dialogShows(leftColour));
+    acceptShows(leftColour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, FocusedPick,
+    testing::Values(
+        // Alt+B goes to the selected swatch, Right picks the next one and keeps the focus there.
+        FocusBefore{"OnASwatch", {"alt+b", "Right"}, "ctrl+shift+p"},
+        // From the field past the bar, the six numbers and the text: the pick button, which Space
+        // presses as a click does, leaving the focus on it.
+        FocusBefore{"OnThePickButton", std::vector<std::string>(9, "Tab"), "space"}),
+    [](const testing::TestParamInfo<FocusBefore>& p) { return p.param.name; });
 
 struct KeyStep
 {
@@ -412,7 +485,166 @@ INSTANTIATE_TEST_SUITE_P(
                     ScaledStep{"RightAtOneAndAHalf", "1.5", 1198, {"Right"}, rightColour}),
     [](const testing::TestParamInfo<ScaledStep>& p) { return p.param.name; });
 
-TEST_F(X11Pick, APointerHeldByAnotherProgramEndsThePickAtOnceAndSaysSo)
+// ---- At the screen's edges: its last device pixels, and the loupe's cells beyond them.
+
+struct EdgeCase
+{
+    const char* name;
+    int width;  // the screen's, in device pixels
+    int height;
+    const char* factor;  // QT_SCALE_FACTOR
+    // The pointer, from the screen's bottom-right pixel: (0, 0) is that pixel itself.
+    int left;
+    int up;
+    friend void PrintTo(const EdgeCase& e, std::ostream* os) { *os << e.name; }
+};
+
+class EdgePick : public ScreenPick, public testing::WithParamInterface<EdgeCase>
+{
+protected:
+    std::list<xt::CoverWindow> covers;
+
+    [[nodiscard]] xt::SessionScreen screen() const override
+    {
+        return {.width = GetParam().width, .height = GetParam().height, .resources = {}};
+    }
+
+    // The bottom-right 16 x 16 pixels of the screen: its last row, its last two columns and its
+    // corner pixel each a colour of their own, the rest one more.
+    [[nodiscard]] static std::optional<xt::Rgb> colourAt(int x, int y)
+    {
+        const int w = GetParam().width;
+        const int h = GetParam().height;
+        if (x >= w || y >= h) {
+            return std::nullopt;
+        }
+        if (x == w - 1 && y == h - 1) {
+            return 0xF0E010;
+        }
+        if (y == h - 1) {
+            return 0x30C040;
+        }
+        if (x == w - 1) {
+            return 0xE02080;
+        }
+        if (x == w - 2) {
+            return 0x2050F0;
+        }
+        return 0x806040;
+    }
+};
+
+// Every device pixel of the screen can be picked, the last ones too, and the loupe shows those
+// it holds; the cells past the screen's edge are drawn as no colour of the screen.
+TEST_P(EdgePick, TheLastDevicePixelsArePickedAndShownAndCellsPastTheEdgeAreNoColour)
+{
+    const EdgeCase& e = GetParam();
+    const int w = e.width;
+    const int h = e.height;
+    constexpr int area = 16;
+    for (const xt::Rect& r :
+         {xt::Rect{w - area, h - area, area - 2, area - 1}, xt::Rect{w - 2, h - area, 1, area - 1},
+          xt::Rect{w - 1, h - area, 1, area - 1}, xt::Rect{w - area, h - 1, area - 1, 1},
+          xt::Rect{w - 1, h - 1, 1, 1}}) {
+        covers.emplace_back(display(), r, *colourAt(r.x, r.y)).show();
+    }
+    scale = std::stod(e.factor);
+    xt::Environment env = session().environment();
+    env["QT_SCALE_FACTOR"] = e.factor;
+    app.emplace(session().start(program(), {}, env));
+    window = display().findClient(caption);
+    ASSERT_TRUE(display().waitUntil([&] { return display().mapped(window); }));
+    openExpanded();
+    const xt::Point at{w - 1 - e.left, h - 1 - e.up};
+    display().moveMouse(at);
+    display().pressKeys("alt+p");
+    const int loupeWidth = static_cast<int>(std::lround((loupeSpan * loupeZoom + 2) * scale));
+    std::optional<xt::Rect> loupe;
+    ASSERT_TRUE(display().waitUntil([&] {
+        for (const xt::Rect& r : topLevels()) {
+            if (std::abs(r.width - loupeWidth) <= 1) {
+                loupe = r;
+            }
+        }
+        return loupe.has_value();
+    })) << "no loupe";
+    ASSERT_FALSE(display().canGrabInput()) << "the input is not grabbed";
+
+    EXPECT_TRUE(screenShows(desktop(), *loupe, [&](const xt::Image& image) {
+        std::optional<std::string> complaint;
+        constexpr int half = loupeSpan / 2;
+        const auto device = [&](int units) { return static_cast<int>(std::lround(units * scale)); };
+        for (int row = 0; row < loupeSpan && !complaint; ++row) {
+            for (int column = 0; column < loupeSpan && !complaint; ++column) {
+                const xt::Point middle{device(1 + column * loupeZoom + loupeZoom / 2),
+                                       device(1 + row * loupeZoom + loupeZoom / 2)};
+                const bool centre = row == half && column == half;
+                // The centre's mark comes near its middle when scaled.
+                const int reach = centre ? 0 : 3;
+                const xt::Rect square{middle.x - reach, middle.y - reach, 2 * reach + 1,
+                                      2 * reach + 1};
+                const std::optional<xt::Rgb> expected =
+                    colourAt(at.x + column - half, at.y + row - half);
+                std::ostringstream os;
+                if (expected) {
+                    if (const auto m = image.firstMismatch(square, *expected)) {
+                        os << "cell " << column << "," << row << ": " << *m;
+                    }
+                } else if (!image.firstMismatch(square, image.pixel(square.x, square.y))) {
+                    os << "cell " << column << "," << row << ", past the edge, is one colour, "
+                       << xt::toHex(image.pixel(square.x, square.y));
+                }
+                if (!os.str().empty()) {
+                    complaint = os.str();
+                }
+            }
+        }
+        return complaint;
+    }));
+
+    display().pressKey("Return");
+    waitPickEnded();
+    const xt::Rgb picked = *colourAt(at.x, at.y);
+    EXPECT_TRUE(dialogShows(picked));
+    display().pressKey("Return");
+    ASSERT_TRUE(display().waitUntil([&] { return !display().exists(dialog); }));
+    const xt::Rect c = display().clientRect(window);
+    EXPECT_TRUE(screenShows(desktop(), {c.right() - 20, c.bottom() - 20, 10, 10},
+                            [&](const xt::Image& image) {
+                                std::optional<std::string> complaint;
+                                if (const auto m = image.firstMismatch(picked)) {
+                                    std::ostringstream os;
+                                    os << "the main window: " << *m;
+                                    complaint = os.str();
+                                }
+                                return complaint;
+                            }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, EdgePick,
+    testing::Values(EdgeCase{"CornerAtOne", 1280, 1024, "1", 0, 0},
+                    EdgeCase{"LastColumnAtOneAndAQuarter", 1366, 768, "1.25", 0, 7},
+                    EdgeCase{"CornerAtOneAndAQuarter", 1366, 768, "1.25", 0, 0},
+                    EdgeCase{"LastRowAtOneAndAHalf", 1280, 1024, "1.5", 8, 0},
+                    // The loupe's last rows: the screen's last one, then none.
+                    EdgeCase{"Row1019AtOneAndAHalf", 1280, 1024, "1.5", 8, 4},
+                    EdgeCase{"Row1021AtOneAndAHalf", 1280, 1024, "1.5", 8, 2},
+                    EdgeCase{"Row1022AtOneAndAHalf", 1280, 1024, "1.5", 8, 1},
+                    // Two device pixels past the last whole unit each way; big enough for the
+                    // grown dialog.
+                    EdgeCase{"LastColumnAtThree", 2300, 2048, "3", 0, 7},
+                    EdgeCase{"SecondLastColumnAtThree", 2300, 2048, "3", 1, 7},
+                    EdgeCase{"LastRowAtThree", 2300, 2048, "3", 8, 0}),
+    [](const testing::TestParamInfo<EdgeCase>& p) { return p.param.name; });
+
+class HeldInput : public X11Pick
+{
+protected:
+    HeldInput() { spoken = true; }
+};
+
+TEST_F(HeldInput, APointerHeldByAnotherProgramEndsThePickAtOnceAndSaysSo)
 {
     openExpanded();
     display().moveMouse(leftHalf.centre());
@@ -424,6 +656,32 @@ TEST_F(X11Pick, APointerHeldByAnotherProgramEndsThePickAtOnceAndSaysSo)
     ASSERT_TRUE(said) << "no word of the failed grab";
     expectedErrors = {"another program holds the pointer or the keyboard"};
     waitPickEnded();
+    // In the dialog too, until the next pick.
+    EXPECT_TRUE(pickDescribedAs("Another program holds the pointer or the keyboard"));
+    acceptShows(black);
+}
+
+class TwoScreens : public X11Pick
+{
+protected:
+    TwoScreens() { spoken = true; }
+    [[nodiscard]] xt::SessionScreen screen() const override
+    {
+        return {.screens = 2, .resources = {}};
+    }
+};
+
+// The program reads its own X screen only: the pointer going to another one ends the pick, and
+// says why.
+TEST_F(TwoScreens, ThePointerGoingToTheOtherScreenEndsThePickAndSaysWhy)
+{
+    openExpanded();
+    startPick(leftHalf.centre());
+    display().moveMouseToScreen(1, {400, 300});
+    waitPickEnded();
+    expectedErrors = {"the pointer went to another X screen"};
+    EXPECT_TRUE(pickDescribedAs("The pointer went to another screen"));
+    display().moveMouseToScreen(0, leftHalf.centre());
     acceptShows(black);
 }
 
@@ -520,7 +778,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.0019608 x 255 is just above a half, 0.0019 x 255 below; 0.99804 x 255 rounds up.
         PortalAnswer{"Rounding", {"colour:0.0019608,0.0019,0.99804"}, 0x0100FF, {}},
         PortalAnswer{"Cancelled", {"cancel"}, std::nullopt, {}},
-        PortalAnswer{"Failed", {"fail"}, std::nullopt, {"failed (response 2)"}},
+        PortalAnswer{"Failed", {"fail"}, std::nullopt, {"without a colour (response 2)"}},
         PortalAnswer{"NaN", {"colour:nan,0.5,0.5"}, std::nullopt, {refused}},
         PortalAnswer{"Negative", {"colour:0.5,-0.1,0.5"}, std::nullopt, {refused}},
         PortalAnswer{"AboveOne", {"colour:0.5,0.5,1.5"}, std::nullopt, {refused}},
@@ -529,12 +787,55 @@ INSTANTIATE_TEST_SUITE_P(
         PortalAnswer{"Text", {"type:s"}, std::nullopt, {refused}},
         PortalAnswer{"Array", {"type:ad"}, std::nullopt, {refused}},
         PortalAnswer{"NoColour", {"missing"}, std::nullopt, {refused}},
-        PortalAnswer{"WrongReply", {"badreply"}, std::nullopt, {"failed (response 2)"}},
+        PortalAnswer{"WrongReply", {"badreply"}, std::nullopt, {"without a colour (response 2)"}},
         PortalAnswer{"OtherSender",
                      {"colour:0.2,0.4,0.6", "--spoof"},
                      0x336699,
                      {"which is not the desktop portal"}}),
     [](const testing::TestParamInfo<PortalAnswer>& p) { return p.param.name; });
+
+struct DesktopEnd
+{
+    const char* name;
+    std::vector<std::string> backend;
+    std::vector<std::string> errors;
+    const char* said;  // how the pick button's description starts once the pick has ended
+    friend void PrintTo(const DesktopEnd& e, std::ostream* os) { *os << e.name; }
+};
+
+class DesktopEnds : public PortalPick, public testing::WithParamInterface<DesktopEnd>
+{
+protected:
+    DesktopEnds() { spoken = true; }
+};
+
+// The desktops' backends give up on a request after a while, KDE's with the user's cancel and
+// GNOME's with an end of another kind, while their picker stays up: the colour stays, and what
+// the answer tells is said, no more. Here the end comes sooner than a desktop's.
+TEST_P(DesktopEnds, TheColourStaysAndTheDialogSaysOnlyWhatTheAnswerTells)
+{
+    const DesktopEnd& e = GetParam();
+    startWith(e.backend);
+    openExpanded();
+    requestPick();
+    // While the desktop's picker takes every key and click, Esc there is what cancels.
+    EXPECT_TRUE(pickDescribedAs("Press Esc to cancel the pick"));
+    EXPECT_TRUE(pickDescribedAs(e.said));
+    expectedErrors = e.errors;
+    waitFirstPickEnded();
+    acceptShows(black);
+}
+
+const char* const plainly = "Pick a colour from anywhere on the screen";
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, DesktopEnds,
+    testing::Values(DesktopEnd{"AsKdeDoes", {"cancel", "--after", "2000"}, {}, plainly},
+                    DesktopEnd{"AsGnomeDoes",
+                               {"fail", "--after", "2000"},
+                               {"ended the pick without a colour (response 2)"},
+                               "The desktop ended the pick without a colour. Pick a colour"}),
+    [](const testing::TestParamInfo<DesktopEnd>& p) { return p.param.name; });
 
 TEST_F(PortalPick, WaitingForAnAnswerKeepsTheDialogAliveAndTheUserCanStopIt)
 {
@@ -574,16 +875,172 @@ TEST_F(PortalPick, APortalWithoutAPickerLeavesTheButtonDisabled)
     acceptShows(black);
 }
 
-TEST_F(PortalPick, WithoutASessionBusTheButtonIsDisabled)
+// ---- A desktop's own portal backend, where it runs headless: sway's, which picks with slurp.
+
+// A basic colour of the dialog's on the screen, and a pixel of it, that xdg-desktop-portal-wlr
+// 0.7.0 reads back: it takes a first byte of 9 to 13 or 32 for the space after the PPM header.
+std::optional<std::pair<xt::Rgb, xt::Point>> swatchOnScreen(const xt::Image& dialog,
+                                                            xt::Point origin)
 {
-    xt::Environment env = session().environment();
-    env.erase("DBUS_SESSION_BUS_ADDRESS");
-    env["COLOUR_DIALOG_PICKER"] = "portal";
-    launchWith(env);
-    openExpanded();
-    display().pressKeys("alt+p");
-    acceptShows(black);
+    for (const COLORREF c : fw::colour::basicColours()) {
+        const xt::Rgb rgb = (static_cast<xt::Rgb>(GetRValue(c)) << 16U) |
+                            (static_cast<xt::Rgb>(GetGValue(c)) << 8U) | GetBValue(c);
+        const unsigned red = GetRValue(c);
+        if (rgb == 0 || rgb == 0xFFFFFF || (red >= 9 && red <= 13) || red == 32) {
+            continue;
+        }
+        for (int y = 0; y < dialog.height(); ++y) {
+            for (int x = 0; x < dialog.width(); ++x) {
+                if (dialog.pixel(x, y) == rgb) {
+                    return std::pair{rgb, xt::Point{origin.x + x + 4, origin.y + y + 4}};
+                }
+            }
+        }
+    }
+    return std::nullopt;
 }
+
+enum class InPicker
+{
+    Click,
+    Escape
+};
+
+struct DesktopPick
+{
+    const char* name;
+    xt::Lanes lanes;
+    InPicker what;
+    const char* said;  // the program's stderr
+    friend void PrintTo(const DesktopPick& c, std::ostream* os) { *os << c.name; }
+};
+
+class DesktopsOwnPortal : public LaneTest<DesktopPick>
+{
+protected:
+    void TearDown() override
+    {
+        if (app) {
+            EXPECT_EQ(app->out(), "");
+            EXPECT_EQ(app->err(), param().said);
+        }
+    }
+};
+
+// The user chooses the point in the desktop's own picker, or cancels there: slurp on sway,
+// GNOME Shell's. xdg-desktop-portal-wlr answers a cancel as it answers a failure, which is all
+// the program can say of it; GNOME's answers it as a cancel.
+TEST_P(DesktopsOwnPortal, APointChosenInTheDesktopsPickerIsPickedAndEscThereChangesNothing)
+{
+    xt::Portal portal(desktop().environment(), lane() == xt::Lane::Gnome
+                                                   ? xt::Portal::Desktop::Gnome
+                                                   : xt::Portal::Desktop::Wlroots);
+    launch();
+    waitShown();
+    const xt::WindowId dialog = driver->openDialog();
+    // The editor opens to the right of the swatches. The GNOME lane goes on listing the dialog
+    // at the size it opened with, so it is the pixels there that show the editor open.
+    const xt::Rect opened = desktop().clientRect(dialog);
+    const xt::Rect c{opened.x, opened.y,
+                     std::min(opened.width * 3, desktop().screenRect().width - opened.x),
+                     opened.height};
+    // Beside it, not on it: the button pressed by its mnemonic looks pressed before the editor
+    // opens, and keys sent meanwhile would go to the editor's hidden controls.
+    const xt::Rect beside{opened.right(), opened.y, c.width - opened.width, opened.height};
+    const xt::Image collapsed = desktop().grab(beside);
+    desktop().pressKeys("alt+d");
+    ASSERT_TRUE(desktop().waitUntil([&] { return desktop().grab(beside) != collapsed; }))
+        << "the editor did not open";
+    const auto swatch = swatchOnScreen(desktop().grab(c), {c.x, c.y});
+    ASSERT_TRUE(swatch) << "no basic colour on the screen";
+    const auto [colour, at] = *swatch;
+    // slurp dims the whole output while it waits for the point, GNOME Shell's picker shows the
+    // colour under the pointer beside it: either way the pixels around the pointer change.
+    desktop().moveMouse(at);
+    const xt::Rect around{at.x - 20, at.y - 20, 41, 41};
+    const xt::Image before = desktop().grab(around);
+    desktop().pressKeys("alt+p");
+    ASSERT_TRUE(desktop().waitUntil([&] { return desktop().grab(around) != before; }))
+        << "the desktop's picker did not come up: " << portal.frontendErrors();
+    if (param().what == InPicker::Click) {
+        desktop().click(at);
+        EXPECT_TRUE(screenShows(desktop(), c, [colour = colour](const xt::Image& image) {
+            std::optional<std::string> complaint;
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    count += image.pixel(x, y) == colour ? 1 : 0;
+                }
+            }
+            if (count < 30 * 30) {
+                complaint = std::to_string(count) + " pixels of " + xt::toHex(colour);
+            }
+            return complaint;
+        })) << portal.frontendErrors();
+    } else {
+        desktop().pressKey("Escape");
+        // Once the pick has ended, the button reads as it did.
+        ASSERT_TRUE(desktop().waitUntil([&] {
+            return std::string(param().said).empty() ||
+                   app->err().find("(response 2)") != std::string::npos;
+        })) << "the program said: "
+            << app->err();
+        ASSERT_TRUE(desktop().waitUntil([&] { return desktop().grab(around) == before; }))
+            << "the desktop's picker stayed up";
+    }
+    driver->answer(dialog, "Return");
+    driver->expectFill(param().what == InPicker::Click ? colour : black);
+}
+
+const char* const endedWithoutAColour =
+    "colour-dialog: the desktop ended the pick without a colour (response 2)\n";
+
+INSTANTIATE_TEST_SUITE_P(Pickers, DesktopsOwnPortal,
+                         testing::ValuesIn(onLanes(std::vector<DesktopPick>{
+                             {"Click", {xt::Lane::Wayland, xt::Lane::Gnome}, InPicker::Click, ""},
+                             {"Escape", {xt::Lane::Wayland}, InPicker::Escape, endedWithoutAColour},
+                             {"Escape", {xt::Lane::Gnome}, InPicker::Escape, ""}})),
+                         laneCaseName<DesktopPick>);
+
+// ---- Without a session bus the portal cannot be asked, on either lane.
+
+class WithoutABus : public LaneTest<Scenario>
+{};
+
+TEST_P(WithoutABus, ThePickButtonIsDisabledAndTheShortcutStartsNothing)
+{
+    xt::Environment env = desktop().environment();
+    env.erase("DBUS_SESSION_BUS_ADDRESS");
+    if (lane() == xt::Lane::X11) {
+        env["COLOUR_DIALOG_PICKER"] = "portal";
+    }
+    app.emplace(desktop().start(program(), {}, env));
+    window = desktop().findClient(caption);
+    driver.emplace(desktop(), window);
+    waitShown();
+    const xt::WindowId dialog = driver->openDialog();
+    driver->expand(dialog);
+    const xt::Rect c = desktop().clientRect(dialog);
+    ASSERT_TRUE(desktop().waitUntil([&] { return paintedToItsEdges(desktop().grab(c)); }));
+    const xt::Image before = desktop().grab(c);
+    desktop().pressKeys("alt+p");
+    desktop().pressKeys("ctrl+shift+p");
+    // Tab moves the focus from the hue and saturation field at the top to the luminance bar
+    // beside it; once that shows, the keys before it have been dealt with too.
+    desktop().pressKey("Tab");
+    ASSERT_TRUE(desktop().waitUntil([&] { return desktop().grab(c) != before; }));
+    // The pick button, in the lowest third, still reads and looks as it did.
+    const xt::Image after = desktop().grab(c);
+    for (int y = c.height * 2 / 3; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) {
+            ASSERT_EQ(after.pixel(x, y), before.pixel(x, y)) << "changed at " << x << "," << y;
+        }
+    }
+    driver->answer(dialog, "Return");
+    driver->expectFill(black);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lanes, WithoutABus, testing::ValuesIn(lanes(xt::allLanes)), laneName);
 
 }  // namespace
 }  // namespace e2e

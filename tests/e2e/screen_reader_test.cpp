@@ -42,6 +42,7 @@ struct Words
     const char* pickHow;     // a part of the picker's instructions
     const char* pickCancelled;
     const char* pickedWhite;
+    const char* pickHeld;  // why a pick could not start, another program holding the pointer
     const char* white;
     const char* blue;
     friend void PrintTo(const Words& w, std::ostream* os) { *os << w.name; }
@@ -67,6 +68,7 @@ const Words English{
     .pickHow = "the screen reader's own commands do not work",
     .pickCancelled = "Picking cancelled",
     .pickedWhite = "Picked white, #FFFFFF",
+    .pickHeld = "Another program holds the pointer or the keyboard",
     .white = "white, #FFFFFF",
     .blue = "blue, #0000FF",
 };
@@ -91,6 +93,7 @@ const Words Japanese{
     .pickHow = "スクリーンリーダー自身のコマンドは使えません",
     .pickCancelled = "取得をキャンセルしました",
     .pickedWhite = "白、#FFFFFF を取得しました",
+    .pickHeld = "別のプログラムがポインターまたはキーボードを占有しているため",
     .white = "白、#FFFFFF",
     .blue = "青、#0000FF",
 };
@@ -130,7 +133,11 @@ protected:
             EXPECT_EQ(app->out(), "");
             std::istringstream err(app->err());
             for (std::string line; std::getline(err, line);) {
-                EXPECT_NE(line.find("QSpiApplication::keyEventError"), std::string::npos) << line;
+                // And the line the walk's held pointer asks for.
+                const bool expected =
+                    line.find("QSpiApplication::keyEventError") != std::string::npos ||
+                    line.ends_with("another program holds the pointer or the keyboard");
+                EXPECT_TRUE(expected) << line;
             }
         }
     }
@@ -192,7 +199,8 @@ protected:
 // The steps of a blind user's visit, in order, each with what must be heard: the colour's name
 // on moving in a grid, a grid's edge, a named and an unnamed swatch, the field's hue and
 // saturation, a number field said once with its label before its value, the picker's
-// announcements, a refused text's reason, the slot an Add took, and the colour after OK.
+// announcements and why a pick gave nothing, a refused text's reason, the slot an Add took, and the
+// colour after OK.
 TEST_P(HeardRight, ByKeyboard)
 {
     const Words& w = GetParam();
@@ -225,6 +233,11 @@ TEST_P(HeardRight, ByKeyboard)
     EXPECT_TRUE(hears({"Escape"}, {w.pickCancelled}));
     ASSERT_TRUE(hears({"alt+p"}, {w.pickHow}));
     EXPECT_TRUE(hears({"Return"}, {w.pickedWhite}));
+    // A pick that cannot start says why, not that it was cancelled.
+    ASSERT_TRUE(display().grabPointer());
+    const testing::AssertionResult held = hears({"alt+p"}, {w.pickHeld});
+    display().releasePointer();
+    EXPECT_TRUE(held);
 
     ASSERT_TRUE(typeInHex("tael"));
     ASSERT_TRUE(hears({"Return"}, {w.refused}));

@@ -77,7 +77,7 @@ void ProgramTest::SetUp()
         m_desktop = xt::makeDesktop(lane());
         return;
     }
-    m_session.emplace();
+    m_session.emplace(screen());
     m_display.emplace(m_session->displayName());
     m_desktop = xt::desktopOver(*m_session, *m_display);
 }

@@ -102,6 +102,8 @@ protected:
     std::optional<xt::AppDriver> driver;  // of `window`, once launched
 
     [[nodiscard]] virtual xt::Lane lane() const = 0;
+    // The X11 lane's screen.
+    [[nodiscard]] virtual xt::SessionScreen screen() const { return {}; }
     [[nodiscard]] const xt::Desktop& desktop() const { return *m_desktop; }
     // The X11 lane's own session and display, for what only that lane has; throw Error on other
     // lanes.

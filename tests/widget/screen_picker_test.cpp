@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -90,10 +91,20 @@ TEST(Loupe, ShowsEachPixelAsASquareMarksTheCentreAndSpellsItOut)
     EXPECT_NE(shown.pixel(at, at) & 0xFFFFFFU, 0x123456U);
 }
 
-TEST(PortalPicker, WithoutASessionBusIsUnavailableAndSaysWhy)
+struct NoBus
+{
+    const char* name;
+    std::optional<QByteArray> address;
+    friend void PrintTo(const NoBus& b, std::ostream* os) { *os << b.name; }
+};
+
+class PortalPickerWithoutBus : public testing::TestWithParam<NoBus>
+{};
+
+TEST_P(PortalPickerWithoutBus, IsUnavailableAtOnceAndSaysWhy)
 {
     const QTemporaryDir runtime;  // no bus socket in it
-    const EnvOverride address("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
+    const EnvOverride address("DBUS_SESSION_BUS_ADDRESS", GetParam().address);
     const EnvOverride dir("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QWidget dialog;
     fw::PortalScreenPicker picker(dialog, std::chrono::seconds(1));
@@ -107,6 +118,12 @@ TEST(PortalPicker, WithoutASessionBusIsUnavailableAndSaysWhy)
     EXPECT_FALSE(picker.running());
     EXPECT_FALSE(ended);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, PortalPickerWithoutBus,
+    // Unset, and as the start leaves it so that the bus library starts no bus of its own.
+    testing::Values(NoBus{"Unset", std::nullopt}, NoBus{"Disabled", QByteArray("disabled:")}),
+    [](const testing::TestParamInfo<NoBus>& p) { return p.param.name; });
 
 // A picker of the test's own: it records what the dialog asks of it and answers when told.
 class FakePicker final : public fw::ScreenPicker
@@ -135,7 +152,12 @@ public:
     void answer(COLORREF colour)
     {
         picking = false;
-        picked(colour);
+        report(colour);
+    }
+    void fail(const QString& problem)
+    {
+        picking = false;
+        report(std::nullopt, problem);
     }
 };
 
@@ -221,6 +243,26 @@ TEST_F(PickButton, APickedColourIsTakenAsATypedOneAndOkGivesIt)
     dialog->accept();
     EXPECT_EQ(state.current(), colour);
     EXPECT_EQ(state.hsl(), typed.hsl());
+}
+
+TEST_F(PickButton, WhilePickingItSaysEscCancelsAndAfterAFailureWhyUntilTheNextPick)
+{
+    open();
+    const QString plain = button().toolTip();
+    shortcut();
+    EXPECT_TRUE(button().toolTip().startsWith(QStringLiteral("Press Esc to cancel")))
+        << button().toolTip().toStdString();
+    EXPECT_EQ(button().accessibleDescription(), button().toolTip());
+
+    const QString why = QStringLiteral("The desktop ended the pick without a colour.");
+    picker->fail(why);
+    EXPECT_EQ(button().toolTip(), why + QLatin1Char(' ') + plain);
+    EXPECT_EQ(button().accessibleDescription(), button().toolTip());
+    EXPECT_EQ(text("colourText"), QStringLiteral("#000000"));
+
+    shortcut();
+    picker->answer(RGB(1, 2, 3));
+    EXPECT_EQ(button().toolTip(), plain);
 }
 
 TEST_F(PickButton, PressedAgainWhileWaitingStopsThePickAndChangesNothing)

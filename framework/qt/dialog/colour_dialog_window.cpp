@@ -372,12 +372,19 @@ void ColourDialogWindow::connectPicker(const PickerFactory& makePicker)
         m_state.setRgb(colour);
         refresh();
         showPicker();
+        // Enter then accepts the picked colour: a swatch or button that had the focus as the
+        // pick began would take the key for itself.
+        m_ok->setFocus(Qt::OtherFocusReason);
         m_announcer->say(
             QCoreApplication::translate("ColourDialog", "Picked %1").arg(spokenColour(colour)));
     };
     m_picker->cancelled = [this] {
         showPicker();
-        m_announcer->say(QCoreApplication::translate("ColourDialog", "Picking cancelled"));
+        // A pick that failed says why, not that the user cancelled it.
+        const QString& problem = m_picker->problem();
+        m_announcer->say(problem.isEmpty()
+                             ? QCoreApplication::translate("ColourDialog", "Picking cancelled")
+                             : problem);
     };
     m_picker->hovered = [this](COLORREF colour) {
         m_announcer->sayWhenSettled(spokenColour(colour));
@@ -418,10 +425,18 @@ void ColourDialogWindow::showPicker()
     m_pick->setEnabled(running || m_picker->available());
     QString why;
     if (running) {
-        why = DialogText::tr("Waiting for the pick; press to stop waiting");
+        // A desktop's own picker takes every key and click while it runs: only its Esc reaches
+        // it. The button is for a picker that has gone without an answer.
+        why = DialogText::tr(
+            "Press Esc to cancel the pick. If the picker has gone without an answer, press this "
+            "button to stop waiting");
     } else if (m_picker->available()) {
         why = DialogText::tr("Pick a colour from anywhere on the screen (%1)")
                   .arg(PickShortcut.toString(QKeySequence::NativeText));
+        // Until the next pick, why the last one gave nothing.
+        if (!m_picker->problem().isEmpty()) {
+            why = m_picker->problem() + QLatin1Char(' ') + why;
+        }
     } else {
         why = m_picker->unavailableReason();
     }

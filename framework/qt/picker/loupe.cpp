@@ -21,7 +21,7 @@ QString hexOf(QRgb rgb)
 Loupe::Loupe(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
                          Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
-      m_pixels(Span, Span, QImage::Format_RGB32)
+      m_pixels(Span, Span, QImage::Format_ARGB32)
 {
     setObjectName(QStringLiteral("loupe"));
     setAccessibleName(DialogText::tr("Magnifier"));
@@ -32,7 +32,7 @@ Loupe::Loupe(QWidget* owner)
 
 void Loupe::setPixels(const QImage& pixels)
 {
-    m_pixels = pixels.convertToFormat(QImage::Format_RGB32);
+    m_pixels = pixels.convertToFormat(QImage::Format_ARGB32);
     setAccessibleDescription(hexOf(centre()));
     update();
 }
@@ -60,6 +60,7 @@ void Loupe::paintEvent(QPaintEvent* /*event*/)
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     // Each pixel as a square of its own colour, never smoothed into its neighbours.
     const QRect area(Border, Border, Area, Area);
+    p.fillRect(area, QBrush(palette().windowText().color(), Qt::BDiagPattern));
     p.drawImage(area, m_pixels);
 
     // The mark sits on the centre square's own edge, so every square's middle shows its pixel.

@@ -18,7 +18,8 @@ public:
     // A window of its own above everything, which the window manager leaves alone.
     explicit Loupe(QWidget* owner);
 
-    // Span x Span pixels; the centre one is the one to be picked.
+    // Span x Span pixels; the centre one is the one to be picked. Transparent ones are off the
+    // screen, and shown hatched, as no colour of it.
     void setPixels(const QImage& pixels);
     [[nodiscard]] QRgb centre() const;
 

@@ -1,5 +1,7 @@
 #include "picker/portal_screen_picker.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -56,13 +58,17 @@ PortalScreenPicker::PortalScreenPicker(QWidget& dialog, std::chrono::millisecond
     connect(&m_timeout, &QTimer::timeout, this, [this] {
         complain(QStringLiteral("the desktop's colour picker did not answer in time"));
         withdraw();
-        finish(std::nullopt);
+        finish(std::nullopt, DialogText::tr("The desktop's picker did not answer in time."));
     });
     // Connecting to a bus that is not there would have the bus library try to start one.
     if (sessionBusAdvertised()) {
         m_bus = QDBusConnection::sessionBus();
     }
-    if (!m_bus || !m_bus->isConnected()) {
+    if (m_bus && !m_bus->isConnected()) {
+        // Without a connection there is nothing to wait for: the check would never end.
+        m_bus.reset();
+    }
+    if (!m_bus) {
         m_reason = DialogText::tr(
             "Picking from the screen needs the desktop's session bus, and there is none");
         return;
@@ -120,7 +126,7 @@ void PortalScreenPicker::onAvailability(const QDBusMessage& reply)
         if (m_available) {
             start();
         } else {
-            finish(std::nullopt);
+            finish(std::nullopt, m_reason);
         }
     }
     if (availabilityChanged) {
@@ -174,7 +180,7 @@ void PortalScreenPicker::onPickStarted(const QDBusMessage& reply)
         complain(QStringLiteral("the desktop portal refused to pick a colour: ") +
                  reply.errorMessage());
         withdraw();
-        finish(std::nullopt);
+        finish(std::nullopt, DialogText::tr("The desktop portal refused to pick a colour."));
         return;
     }
     m_owner = reply.service();
@@ -211,24 +217,33 @@ void PortalScreenPicker::onResponse(const QDBusMessage& message)
     constexpr unsigned int Success = 0;
     constexpr unsigned int Cancelled = 1;
     std::optional<COLORREF> colour;
+    QString problem;
+    const QString unusable =
+        DialogText::tr("The desktop answered with no colour that can be used.");
     if (message.signature() != QLatin1String("ua{sv}")) {
         complain(QStringLiteral("the desktop portal answered with %1, not a response")
                      .arg(message.signature()));
+        problem = unusable;
     } else if (const unsigned int code = args.at(0).toUInt(); code == Success) {
         QVariantMap results;
         args.at(1).value<QDBusArgument>() >> results;
         colour = colourOf(results);
         if (!colour) {
             complain(QStringLiteral("refused the desktop's colour: not three numbers from 0 to 1"));
+            problem = unusable;
         }
     } else if (code != Cancelled) {
-        complain(QStringLiteral("the desktop's colour picker failed (response %1)").arg(code));
+        // Neither a colour nor the user's cancel: the desktop may have given up, failed, or
+        // been cancelled in a way it does not tell apart.
+        complain(
+            QStringLiteral("the desktop ended the pick without a colour (response %1)").arg(code));
+        problem = DialogText::tr("The desktop ended the pick without a colour.");
     }
     // Answered: the portal has closed the request itself.
     m_bus->disconnect(QString(), m_request, Request, QStringLiteral("Response"), this,
                       SLOT(onResponse(QDBusMessage)));
     m_request.clear();
-    finish(colour);
+    finish(colour, problem);
 }
 
 void PortalScreenPicker::cancel()
@@ -253,11 +268,11 @@ void PortalScreenPicker::withdraw()
     m_request.clear();
 }
 
-void PortalScreenPicker::finish(std::optional<COLORREF> colour)
+void PortalScreenPicker::finish(std::optional<COLORREF> colour, QString problem)
 {
     m_timeout.stop();
     // Last: it may end the dialog, and this with it.
-    report(colour);
+    report(colour, std::move(problem));
 }
 
 }  // namespace fw

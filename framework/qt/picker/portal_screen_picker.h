@@ -55,7 +55,7 @@ private:
     void onPickStarted(const QDBusMessage& reply);
     void listen(const QString& request);
     void withdraw();
-    void finish(std::optional<COLORREF> colour);
+    void finish(std::optional<COLORREF> colour, QString problem = {});
 
     QWidget& m_dialog;
     std::optional<QDBusConnection> m_bus;  // none without a session bus

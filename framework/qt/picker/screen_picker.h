@@ -43,10 +43,17 @@ public:
     std::function<void(COLORREF)> hovered;
     // How to pick, in words for the user, where the program itself takes the keys; else empty.
     [[nodiscard]] virtual QString instructions() const { return {}; }
+    // Why the last pick ended without a colour when the user did not cancel it, as a sentence
+    // for the user; empty after a pick that gave a colour or was cancelled.
+    [[nodiscard]] const QString& problem() const { return m_problem; }
 
 protected:
-    // Calls picked with the colour, or cancelled without one.
-    void report(std::optional<COLORREF> colour) const;
+    // Calls picked with the colour, or cancelled without one, `problem` saying why if the user
+    // did not cancel.
+    void report(std::optional<COLORREF> colour, QString problem = {});
+
+private:
+    QString m_problem;
 };
 
 // The picker for the platform the program runs on, for a pick started from `dialog`, which must

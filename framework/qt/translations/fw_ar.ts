@@ -168,10 +168,6 @@
         <translation>إلغاء الالتقاط (&amp;P)</translation>
     </message>
     <message>
-        <source>Waiting for the pick; press to stop waiting</source>
-        <translation>في انتظار الالتقاط؛ اضغط لإيقاف الانتظار</translation>
-    </message>
-    <message>
         <source>Pick a colour from anywhere on the screen (%1)</source>
         <translation>التقاط لون من أي مكان على الشاشة (%1)</translation>
     </message>
@@ -198,6 +194,34 @@
     <message>
         <source>row %1, column %2</source>
         <translation>الصف %1، العمود %2</translation>
+    </message>
+    <message>
+        <source>Press Esc to cancel the pick. If the picker has gone without an answer, press this button to stop waiting</source>
+        <translation>اضغط Esc لإلغاء الالتقاط. إذا اختفت أداة الالتقاط دون إجابة، فاضغط هذا الزر لإيقاف الانتظار</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s picker did not answer in time.</source>
+        <translation>لم تُجب أداة الالتقاط في سطح المكتب في الوقت المناسب.</translation>
+    </message>
+    <message>
+        <source>The desktop portal refused to pick a colour.</source>
+        <translation>رفضت بوابة سطح المكتب التقاط لون.</translation>
+    </message>
+    <message>
+        <source>The desktop answered with no colour that can be used.</source>
+        <translation>لم يُجب سطح المكتب بأي لون يمكن استخدامه.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the pick without a colour.</source>
+        <translation>أنهى سطح المكتب الالتقاط دون لون.</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer or the keyboard, so the pick could not start.</source>
+        <translation>يمسك برنامج آخر بالمؤشر أو لوحة المفاتيح، لذا تعذّر بدء الالتقاط.</translation>
+    </message>
+    <message>
+        <source>The pointer went to another screen, where this program cannot pick.</source>
+        <translation>انتقل المؤشر إلى شاشة أخرى لا يستطيع هذا البرنامج الالتقاط منها.</translation>
     </message>
     <message>
         <source>Edge of the grid</source>

@@ -168,10 +168,6 @@
         <translation>&amp;Aufnehmen abbrechen</translation>
     </message>
     <message>
-        <source>Waiting for the pick; press to stop waiting</source>
-        <translation>Warten auf die Aufnahme; drücken, um das Warten zu beenden</translation>
-    </message>
-    <message>
         <source>Pick a colour from anywhere on the screen (%1)</source>
         <translation>Eine Farbe von einer beliebigen Stelle des Bildschirms aufnehmen (%1)</translation>
     </message>
@@ -198,6 +194,34 @@
     <message>
         <source>row %1, column %2</source>
         <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Press Esc to cancel the pick. If the picker has gone without an answer, press this button to stop waiting</source>
+        <translation>Esc drücken, um das Aufnehmen abzubrechen. Ist die Auswahl der Arbeitsumgebung ohne Antwort verschwunden, beendet diese Schaltfläche das Warten</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s picker did not answer in time.</source>
+        <translation>Die Auswahl der Arbeitsumgebung hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The desktop portal refused to pick a colour.</source>
+        <translation>Das Portal der Arbeitsumgebung hat das Aufnehmen einer Farbe abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The desktop answered with no colour that can be used.</source>
+        <translation>Die Arbeitsumgebung hat mit keiner brauchbaren Farbe geantwortet.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the pick without a colour.</source>
+        <translation>Die Arbeitsumgebung hat das Aufnehmen ohne Farbe beendet.</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer or the keyboard, so the pick could not start.</source>
+        <translation>Ein anderes Programm hält den Zeiger oder die Tastatur, daher konnte das Aufnehmen nicht beginnen.</translation>
+    </message>
+    <message>
+        <source>The pointer went to another screen, where this program cannot pick.</source>
+        <translation>Der Zeiger ist auf einen anderen Bildschirm gewechselt, auf dem dieses Programm nicht aufnehmen kann.</translation>
     </message>
     <message>
         <source>Edge of the grid</source>

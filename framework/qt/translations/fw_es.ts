@@ -168,10 +168,6 @@
         <translation>Cancelar la &amp;toma</translation>
     </message>
     <message>
-        <source>Waiting for the pick; press to stop waiting</source>
-        <translation>Esperando la toma; pulse para dejar de esperar</translation>
-    </message>
-    <message>
         <source>Pick a colour from anywhere on the screen (%1)</source>
         <translation>Tomar un color de cualquier punto de la pantalla (%1)</translation>
     </message>
@@ -198,6 +194,34 @@
     <message>
         <source>row %1, column %2</source>
         <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Press Esc to cancel the pick. If the picker has gone without an answer, press this button to stop waiting</source>
+        <translation>Pulse Esc para cancelar la toma. Si el selector se ha ido sin respuesta, este botón deja de esperar</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s picker did not answer in time.</source>
+        <translation>El selector del escritorio no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The desktop portal refused to pick a colour.</source>
+        <translation>El portal del escritorio se negó a tomar un color.</translation>
+    </message>
+    <message>
+        <source>The desktop answered with no colour that can be used.</source>
+        <translation>El escritorio no respondió con ningún color utilizable.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the pick without a colour.</source>
+        <translation>El escritorio terminó la toma sin un color.</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer or the keyboard, so the pick could not start.</source>
+        <translation>Otro programa retiene el puntero o el teclado, así que la toma no pudo empezar.</translation>
+    </message>
+    <message>
+        <source>The pointer went to another screen, where this program cannot pick.</source>
+        <translation>El puntero pasó a otra pantalla, donde este programa no puede tomar colores.</translation>
     </message>
     <message>
         <source>Edge of the grid</source>

@@ -168,10 +168,6 @@
         <translation>A&amp;nnuler le prélèvement</translation>
     </message>
     <message>
-        <source>Waiting for the pick; press to stop waiting</source>
-        <translation>En attente du prélèvement&#xa0;; appuyez pour cesser d’attendre</translation>
-    </message>
-    <message>
         <source>Pick a colour from anywhere on the screen (%1)</source>
         <translation>Prélever une couleur n’importe où à l’écran (%1)</translation>
     </message>
@@ -198,6 +194,34 @@
     <message>
         <source>row %1, column %2</source>
         <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Press Esc to cancel the pick. If the picker has gone without an answer, press this button to stop waiting</source>
+        <translation>Appuyez sur Échap pour annuler le prélèvement. Si le sélecteur est parti sans réponse, ce bouton cesse l’attente</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s picker did not answer in time.</source>
+        <translation>Le sélecteur du bureau n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The desktop portal refused to pick a colour.</source>
+        <translation>Le portail du bureau a refusé de prélever une couleur.</translation>
+    </message>
+    <message>
+        <source>The desktop answered with no colour that can be used.</source>
+        <translation>Le bureau n’a répondu par aucune couleur utilisable.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the pick without a colour.</source>
+        <translation>Le bureau a terminé le prélèvement sans couleur.</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer or the keyboard, so the pick could not start.</source>
+        <translation>Un autre programme tient le pointeur ou le clavier : le prélèvement n’a pas pu commencer.</translation>
+    </message>
+    <message>
+        <source>The pointer went to another screen, where this program cannot pick.</source>
+        <translation>Le pointeur est passé sur un autre écran, où ce programme ne peut pas prélever.</translation>
     </message>
     <message>
         <source>Edge of the grid</source>

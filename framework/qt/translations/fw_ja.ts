@@ -168,10 +168,6 @@
         <translation>取得を中止(&amp;P)</translation>
     </message>
     <message>
-        <source>Waiting for the pick; press to stop waiting</source>
-        <translation>取得を待っています。押すと待機をやめます</translation>
-    </message>
-    <message>
         <source>Pick a colour from anywhere on the screen (%1)</source>
         <translation>画面上の任意の場所から色を取得します (%1)</translation>
     </message>
@@ -198,6 +194,34 @@
     <message>
         <source>row %1, column %2</source>
         <translation>%1 行 %2 列</translation>
+    </message>
+    <message>
+        <source>Press Esc to cancel the pick. If the picker has gone without an answer, press this button to stop waiting</source>
+        <translation>Esc キーで取得を中止します。ピッカーが応答なしに消えた場合は、このボタンで待機を終了します</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s picker did not answer in time.</source>
+        <translation>デスクトップのピッカーが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The desktop portal refused to pick a colour.</source>
+        <translation>デスクトップのポータルが色の取得を拒否しました。</translation>
+    </message>
+    <message>
+        <source>The desktop answered with no colour that can be used.</source>
+        <translation>デスクトップは使用できる色を返しませんでした。</translation>
+    </message>
+    <message>
+        <source>The desktop ended the pick without a colour.</source>
+        <translation>デスクトップは色を返さずに取得を終了しました。</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer or the keyboard, so the pick could not start.</source>
+        <translation>別のプログラムがポインターまたはキーボードを占有しているため、取得を開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>The pointer went to another screen, where this program cannot pick.</source>
+        <translation>ポインターが別の画面に移動しました。このプログラムはそこから取得できません。</translation>
     </message>
     <message>
         <source>Edge of the grid</source>

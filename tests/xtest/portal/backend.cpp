@@ -4,7 +4,7 @@
 // start a second pick to see that the first has ended. Each request is logged on stdout as
 // "PickColor <parent window>", and each request the frontend is told to close as "Close".
 //
-//   xt-portal-backend NAME ANSWER [--spoof]
+//   xt-portal-backend NAME ANSWER [--spoof] [--after MS]
 //
 // NAME is the bus name to take. ANSWER is one of
 //   colour:R,G,B   the three fractions as given ("nan" and "-0.5" included)
@@ -15,7 +15,9 @@
 //   missing        response 0 without a "color"
 //   badreply       a reply of the wrong type altogether
 // --spoof first has another bus connection send the caller a response with pure red on the
-// request's path, which the caller must refuse, before the real answer.
+// request's path, which the caller must refuse, before the real answer. --after MS answers
+// that many milliseconds late, as the desktops' backends end a request they gave up on (KDE's
+// with 1 after 25 s, GNOME's with 2) while their picker stays up.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -29,6 +31,7 @@
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
 
 namespace {
@@ -88,7 +91,9 @@ void spoof(const QString& handle)
 class Backend final : public QDBusVirtualObject
 {
 public:
-    Backend(QString answer, bool spoof) : m_answer(std::move(answer)), m_spoof(spoof) {}
+    Backend(QString answer, bool spoof, int delay)
+        : m_answer(std::move(answer)), m_spoof(spoof), m_delay(delay)
+    {}
 
     [[nodiscard]] QString introspect(const QString& /*path*/) const override { return {}; }
 
@@ -145,9 +150,19 @@ private:
             message.setDelayedReply(true);
             return;
         }
-        if (m_answer == QLatin1String("badreply")) {
-            connection.send(message.createReply(QStringLiteral("no")));
+        const QDBusMessage reply = replyTo(message);
+        if (m_delay <= 0) {
+            connection.send(reply);
             return;
+        }
+        message.setDelayedReply(true);
+        QTimer::singleShot(m_delay, [connection, reply] { connection.send(reply); });
+    }
+
+    [[nodiscard]] QDBusMessage replyTo(const QDBusMessage& message) const
+    {
+        if (m_answer == QLatin1String("badreply")) {
+            return message.createReply(QStringLiteral("no"));
         }
         unsigned int response = 0;
         QVariantMap results;
@@ -160,11 +175,12 @@ private:
         } else if (m_answer.startsWith(QLatin1String("colour:"))) {
             results[QStringLiteral("color")] = QVariant::fromValue(fractions(m_answer.mid(7)));
         }
-        connection.send(message.createReply({QVariant(response), QVariant::fromValue(results)}));
+        return message.createReply({QVariant(response), QVariant::fromValue(results)});
     }
 
     QString m_answer;
     bool m_spoof;
+    int m_delay;
     bool m_answered = false;
 };
 
@@ -175,10 +191,12 @@ int main(int argc, char** argv)
     const QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3) {
-        std::fputs("usage: xt-portal-backend NAME ANSWER [--spoof]\n", stderr);
+        std::fputs("usage: xt-portal-backend NAME ANSWER [--spoof] [--after MS]\n", stderr);
         return 2;
     }
-    Backend backend(args.at(2), args.contains(QStringLiteral("--spoof")));
+    const qsizetype after = args.indexOf(QStringLiteral("--after"));
+    const int delay = after > 0 && after + 1 < args.size() ? args.at(after + 1).toInt() : 0;
+    Backend backend(args.at(2), args.contains(QStringLiteral("--spoof")), delay);
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), &backend,
                                    QDBusConnection::SubPath) ||

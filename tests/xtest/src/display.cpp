@@ -550,6 +550,14 @@ void Display::moveMouse(int x, int y) const
     sync();
 }
 
+void Display::moveMouseToScreen(int screen, Point p) const
+{
+    // Xvfb's XTest motion stays on the screen the pointer is on, and its screens have no edges
+    // in common to cross: the pointer is moved there as the server moves it across screens.
+    XWarpPointer(m_dpy, None, RootWindow(m_dpy, screen), 0, 0, 0, 0, p.x, p.y);
+    sync();
+}
+
 void Display::buttonDown(int button) const
 {
     XTestFakeButtonEvent(m_dpy, static_cast<unsigned>(button), True, CurrentTime);

@@ -171,14 +171,15 @@ void Session::startServer()
 {
     // -displayfd makes the server pick a free display and tell which once it accepts clients,
     // so that parallel sessions never race for a number. Without -auth no cookie is written.
-    Process& server = m_daemons.emplace_back(
-        "Xvfb",
-        std::vector<std::string>{"-displayfd", "1", "-screen", "0",
-                                 std::to_string(m_screen.width) + "x" +
-                                     std::to_string(m_screen.height) + "x" +
-                                     std::to_string(m_screen.depth),
-                                 "-nolisten", "tcp", "-noreset", "-dpi", "96"},
-        m_serverEnv, m_root.path());
+    std::vector<std::string> args{"-displayfd", "1"};
+    for (int screen = 0; screen < m_screen.screens; ++screen) {
+        args.insert(args.end(),
+                    {"-screen", std::to_string(screen),
+                     std::to_string(m_screen.width) + "x" + std::to_string(m_screen.height) + "x" +
+                         std::to_string(m_screen.depth)});
+    }
+    args.insert(args.end(), {"-nolisten", "tcp", "-noreset", "-dpi", "96"});
+    Process& server = m_daemons.emplace_back("Xvfb", args, m_serverEnv, m_root.path());
     m_display = ":" + detail::firstLine(server, "Xvfb");
     m_serverEnv["DISPLAY"] = m_display;
     m_env["DISPLAY"] = m_display;

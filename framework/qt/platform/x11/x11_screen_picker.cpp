@@ -1,5 +1,7 @@
 #include "platform/x11/x11_screen_picker.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -16,6 +18,7 @@
 #include "picker/loupe.h"
 #include "platform/x11/xcb_reply.h"
 #include "startup/complaint.h"
+#include "translations/dialog_text.h"
 
 namespace fw {
 
@@ -24,6 +27,7 @@ namespace {
 // How far the loupe keeps from the pointer, so that it never covers the pixels it shows.
 constexpr int LoupeOffset = 24;
 constexpr int BigStep = 10;
+constexpr std::chrono::milliseconds WatchInterval{100};
 
 bool isInput(QEvent::Type type)
 {
@@ -49,7 +53,15 @@ bool isInput(QEvent::Type type)
 
 X11ScreenPicker::X11ScreenPicker(QWidget& dialog, xcb_connection_t* connection)
     : m_dialog(dialog), m_connection(connection)
-{}
+{
+    // The toolkit passes on no event from another X screen, so the pointer is looked for.
+    m_watch.setInterval(WatchInterval);
+    connect(&m_watch, &QTimer::timeout, this, [this] {
+        if (running() && !pointer()) {
+            leftTheScreen();
+        }
+    });
+}
 
 X11ScreenPicker::~X11ScreenPicker()
 {
@@ -70,39 +82,41 @@ std::optional<X11ScreenPicker::Pointer> X11ScreenPicker::pointer() const
 QImage X11ScreenPicker::pixelsAround(const Pointer& at) const
 {
     constexpr int half = Loupe::Span / 2;
-    QImage pixels(Loupe::Span, Loupe::Span, QImage::Format_RGB32);
-    pixels.fill(Qt::black);
+    QImage pixels(Loupe::Span, Loupe::Span, QImage::Format_ARGB32);
+    pixels.fill(Qt::transparent);
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();
     }
-    if (screen == nullptr) {
+    const QPoint corner = at.at - QPoint(half, half);
+    const QRect wanted = QRect(corner, QSize(Loupe::Span, Loupe::Span)) & QRect({}, m_rootSize);
+    if (screen == nullptr || wanted.isEmpty()) {
         return pixels;
     }
-    // The toolkit takes the area in its own scaled pixels and rounds it to device pixels: ask
-    // for an area that covers every device pixel wanted, and find them in what comes back.
+    // The toolkit takes the area in its own scaled units and rounds its corner and its size to
+    // device pixels each on its own: one unit more on each side covers every device pixel
+    // wanted. Where that reaches past the screen, a size of -1 by -1 asks for everything up to
+    // its edges instead, in device pixels (a single negative figure leaves the other unscaled).
     const qreal scale = screen->devicePixelRatio();
-    const auto toLogical = [scale](int device, bool up) {
+    const auto units = [scale](int device, bool up) {
         const double v = device / scale;
         return static_cast<int>(up ? std::ceil(v) : std::floor(v));
     };
-    const int maxX = toLogical(m_rootSize.width(), false);
-    const int maxY = toLogical(m_rootSize.height(), false);
-    const int left = std::clamp(toLogical(at.at.x() - half, false), 0, maxX);
-    const int top = std::clamp(toLogical(at.at.y() - half, false), 0, maxY);
-    const int right = std::clamp(toLogical(at.at.x() + half + 1, true), 0, maxX);
-    const int bottom = std::clamp(toLogical(at.at.y() + half + 1, true), 0, maxY);
-    if (right <= left || bottom <= top) {
-        return pixels;
-    }
-    const QImage grabbed =
-        screen->grabWindow(at.root, left, top, right - left, bottom - top).toImage();
+    const int left = std::max(units(wanted.left(), false) - 1, 0);
+    const int top = std::max(units(wanted.top(), false) - 1, 0);
+    const int width = units(wanted.right() + 1, true) + 1 - left;
+    const int height = units(wanted.bottom() + 1, true) + 1 - top;
     const QPoint origin(qRound(left * scale), qRound(top * scale));
-    for (int y = 0; y < Loupe::Span; ++y) {
-        for (int x = 0; x < Loupe::Span; ++x) {
-            const QPoint p = at.at + QPoint(x - half, y - half) - origin;
+    const bool pastTheEdge = origin.x() + qRound(width * scale) > m_rootSize.width() ||
+                             origin.y() + qRound(height * scale) > m_rootSize.height();
+    const QImage grabbed =
+        screen->grabWindow(at.root, left, top, pastTheEdge ? -1 : width, pastTheEdge ? -1 : height)
+            .toImage();
+    for (int y = wanted.top(); y <= wanted.bottom(); ++y) {
+        for (int x = wanted.left(); x <= wanted.right(); ++x) {
+            const QPoint p = QPoint(x, y) - origin;
             if (grabbed.valid(p)) {
-                pixels.setPixel(x, y, grabbed.pixel(p));
+                pixels.setPixel(QPoint(x, y) - corner, grabbed.pixel(p) | 0xFF000000U);
             }
         }
     }
@@ -122,7 +136,6 @@ void X11ScreenPicker::start()
     // A child of the dialog, so that the dialog's modality leaves it alone and whatever happens
     // to the dialog happens to it.
     m_loupe = new Loupe(&m_dialog);  // NOLINT(cppcoreguidelines-owning-memory): the dialog's
-    follow();
     // Input to any of the program's windows goes to the pick while it runs: the grab may hand
     // the program's own windows their events, and shortcuts look past it.
     qApp->installEventFilter(this);
@@ -153,10 +166,15 @@ void X11ScreenPicker::start()
                            : QStringLiteral("cannot pick from the screen: another program holds "
                                             "the pointer or the keyboard"));
         tearDown();
-        QTimer::singleShot(0, this, [this] { finish(std::nullopt); });
+        QTimer::singleShot(0, this, [this] {
+            finish(std::nullopt, DialogText::tr("Another program holds the pointer or the "
+                                                "keyboard, so the pick could not start."));
+        });
         return;
     }
-    m_loupe->show();
+    // Shows the loupe, where the pointer is on this screen.
+    follow();
+    m_watch.start();
 }
 
 void X11ScreenPicker::cancel()
@@ -168,8 +186,14 @@ void X11ScreenPicker::cancel()
 
 void X11ScreenPicker::follow()
 {
+    if (m_loupe.isNull()) {
+        return;
+    }
     const std::optional<Pointer> p = pointer();
-    if (!p || m_loupe.isNull()) {
+    if (!p) {
+        // On another X screen there is nothing to show: the loupe stands on this one. The watch
+        // ends the pick.
+        m_loupe->hide();
         return;
     }
     const QImage pixels = pixelsAround(*p);
@@ -191,6 +215,7 @@ void X11ScreenPicker::follow()
         place.setY(at.y() - LoupeOffset - m_loupe->height());
     }
     m_loupe->move(place);
+    m_loupe->show();
 }
 
 QString X11ScreenPicker::instructions() const
@@ -213,11 +238,19 @@ void X11ScreenPicker::step(int dx, int dy)
     follow();
 }
 
+void X11ScreenPicker::leftTheScreen()
+{
+    complain(QStringLiteral(
+        "the pick ended: the pointer went to another X screen, which the program cannot read"));
+    finish(std::nullopt,
+           DialogText::tr("The pointer went to another screen, where this program cannot pick."));
+}
+
 void X11ScreenPicker::pickAtPointer()
 {
     const std::optional<Pointer> p = pointer();
     if (!p) {
-        finish(std::nullopt);
+        leftTheScreen();
         return;
     }
     const QRgb rgb = pixelsAround(*p).pixel(Loupe::Span / 2, Loupe::Span / 2);
@@ -297,6 +330,7 @@ bool X11ScreenPicker::eventFilter(QObject* watched, QEvent* event)
 
 void X11ScreenPicker::tearDown()
 {
+    m_watch.stop();
     qApp->removeEventFilter(this);
     if (m_loupe.isNull()) {
         return;
@@ -312,11 +346,11 @@ void X11ScreenPicker::tearDown()
     m_loupe.clear();
 }
 
-void X11ScreenPicker::finish(std::optional<COLORREF> colour)
+void X11ScreenPicker::finish(std::optional<COLORREF> colour, QString problem)
 {
     tearDown();
     // Last: it may end the dialog, and this with it.
-    report(colour);
+    report(colour, std::move(problem));
 }
 
 }  // namespace fw

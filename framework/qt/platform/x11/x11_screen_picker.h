@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
+#include <QTimer>
 
 #include "picker/screen_picker.h"
 
@@ -43,20 +44,23 @@ private:
         unsigned int root = 0;
     };
     [[nodiscard]] std::optional<Pointer> pointer() const;
-    // Loupe::Span square of device pixels centred on `at`; black off the screen.
+    // Loupe::Span square of device pixels centred on `at`; transparent off the screen.
     [[nodiscard]] QImage pixelsAround(const Pointer& at) const;
     void follow();
     void step(int dx, int dy);
     void pickAtPointer();
+    // Ends the pick, saying why: the program reads its own X screen only.
+    void leftTheScreen();
     void handleKey(int key, Qt::KeyboardModifiers modifiers);
     // Releases everything the pick holds; the callbacks are the caller's to make.
     void tearDown();
-    void finish(std::optional<COLORREF> colour);
+    void finish(std::optional<COLORREF> colour, QString problem = {});
 
     QWidget& m_dialog;
     xcb_connection_t* m_connection;
     QSize m_rootSize;         // device pixels
     QPointer<Loupe> m_loupe;  // a child of the dialog while a pick runs
+    QTimer m_watch;           // whether the pointer is still on this screen, while a pick runs
 };
 
 }  // namespace fw

@@ -113,6 +113,8 @@ public:
     // ---- Input, through XTest. Each call returns once the server has processed the events.
     void moveMouse(int x, int y) const;
     void moveMouse(Point p) const { moveMouse(p.x, p.y); }
+    // Onto an X screen of the display (0 is the first), at `p` there.
+    void moveMouseToScreen(int screen, Point p) const;
     void buttonDown(int button = 1) const;
     void buttonUp(int button = 1) const;
     void click(int x, int y, int button = 1) const;

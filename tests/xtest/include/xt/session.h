@@ -22,6 +22,9 @@ struct SessionScreen
     int width = defaultScreenWidth;
     int height = defaultScreenHeight;
     int depth = 24;  // bits a pixel
+    // X screens of that size on the one display; the window manager and the programs start on
+    // the first.
+    int screens = 1;
     // The root window's RESOURCE_MANAGER, as xrdb would load it: "Xft.dpi: 192\n", say.
     std::string resources;
 };
