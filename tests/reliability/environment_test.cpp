@@ -157,12 +157,14 @@ private:
             if (::poll(fds.data(), fds.size(), 50) <= 0) {
                 continue;
             }
+            // A pair accepted now has no entry in fds until the next turn.
+            const std::size_t polled = pairs.size();
             if ((fds[0].revents & POLLIN) != 0) {
                 const int client = ::accept(m_listener.fd(), nullptr, nullptr);
                 const int upstream = connectTo(server);
                 pairs.push_back({client, upstream});
             }
-            for (std::size_t i = 0; i < pairs.size(); ++i) {
+            for (std::size_t i = 0; i < polled; ++i) {
                 Pair& p = pairs[i];
                 bool over = false;
                 if ((fds[1 + 2 * i].revents & (POLLIN | POLLHUP)) != 0) {
@@ -615,10 +617,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "too small a stack: the limit is 92 KiB, and a run needs 512 KiB (raise "
                         "it with ulimit -s)"},
         // Room for the process and one more thread.
+        // LeakSanitizer's check at the end needs a thread of its own, which the limit leaves
+        // none for; the sanitizer build then reports that instead of the program's line.
         EnvironmentCase{"OneThreadToSpare",
                         asUnprivileged({"prlimit", "--nproc=2", "--"}),
                         {},
-                        {},
+                        {{"LSAN_OPTIONS", "detect_leaks=0"},
+                         {"ASAN_OPTIONS", "detect_leaks=0:halt_on_error=1:exitcode=86"}},
                         24,
                         Action::None,
                         1,
